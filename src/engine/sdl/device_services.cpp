@@ -1,0 +1,89 @@
+// The services of a desktop: its clock, its data folder, a game controller's rumble and system message boxes.
+#include <algorithm>
+#include <random>
+
+#include <SDL.h>
+
+#include "engine/log.h"
+#include "engine/services/advertisements.h"
+#include "engine/services/analytics.h"
+#include "engine/services/clock.h"
+#include "engine/services/device.h"
+#include "engine/services/disk_file_store.h"
+#include "engine/services/services.h"
+
+namespace engine {
+namespace {
+
+class RumbleHaptics final : public Haptics {
+public:
+    RumbleHaptics() : available_(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {}
+    ~RumbleHaptics() override {
+        if (available_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    }
+
+    // The frequency shares the amplitude out between the slow motor and the fast one.
+    void Pulse(float amplitude, float frequency) override {
+        constexpr Uint32 kPulseMilliseconds = 40;
+        const auto strength = [&](float share) {
+            return static_cast<Uint16>(std::clamp(amplitude * share, 0.0f, 1.0f) * 0xFFFF);
+        };
+        if (SDL_Joystick* device = FirstDevice()) {
+            SDL_JoystickRumble(device, strength(1 - frequency), strength(frequency), kPulseMilliseconds);
+        }
+    }
+
+private:
+    // Stays open until the subsystem quits; looked up each time because controllers come and go.
+    [[nodiscard]] SDL_Joystick* FirstDevice() const {
+        if (!available_ || SDL_NumJoysticks() <= 0) return nullptr;
+        SDL_Joystick* opened = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(0));
+        return opened ? opened : SDL_JoystickOpen(0);
+    }
+
+    bool available_;
+};
+
+class SystemDialogs final : public Dialogs {
+public:
+    explicit SystemDialogs(std::string title) : title_(std::move(title)) {}
+
+    void ShowMessage(std::string_view text) override {
+        LogWarning(text);
+        Show(SDL_MESSAGEBOX_WARNING, std::string(text));
+    }
+
+    void ShowRatingPrompt() override {
+        Show(SDL_MESSAGEBOX_INFORMATION, "Enjoying " + title_ + "? Please rate it where you got it. Thank you!");
+    }
+
+private:
+    void Show(SDL_MessageBoxFlags kind, const std::string& text) const {
+        SDL_ShowSimpleMessageBox(kind, title_.c_str(), text.c_str(), SDL_GetKeyboardFocus());
+    }
+
+    std::string title_;
+};
+
+std::string DataFolder(std::string title) {
+    std::erase(title, ' ');
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", title.c_str()), SDL_free);
+    if (!path) throw FileError(std::string("no folder to save in: ") + SDL_GetError());
+    return path.get();
+}
+
+}  // namespace
+
+Services DeviceServices(const std::string& title) {
+    const auto clock = std::make_shared<SystemClock>();
+    const auto files = std::make_shared<DiskFileStore>(DataFolder(title));
+    return {.clock = clock,
+            .files = files,
+            .advertisements = std::make_shared<Advertisements>(),
+            .analytics = std::make_shared<FileAnalytics>(files, clock),
+            .haptics = std::make_shared<RumbleHaptics>(),
+            .dialogs = std::make_shared<SystemDialogs>(title),
+            .randomSeed = std::random_device()()};
+}
+
+}  // namespace engine
