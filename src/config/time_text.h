@@ -1,0 +1,41 @@
+// Durations as the player sees them, and the local midnights at which the daily counters start again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// The examples are for 3725.4 seconds.
+enum class ETimeFormatType {
+    None = 0,   // empty
+    One = 1,    // the time icon and "3725.4s"
+    Two = 2,    // "1": the largest unit alone, empty under a second
+    Three = 3,  // "01H 02M"
+    Four = 4,   // "01H 02M 05S"
+    Five = 5,   // "02:05": hours are dropped
+    Six = 6,    // "3725.4s"
+};
+
+namespace TimeFormat {
+
+// Throws std::out_of_range for a type that is no member.
+[[nodiscard]] std::string Translate(ETimeFormatType type, double seconds);
+
+// "01:02:05"
+[[nodiscard]] std::string HourMinuteSecondFormat(double seconds);
+
+// "1 hours": the largest unit with its word, empty under a second.
+[[nodiscard]] std::string OneUnitFullFormat(double seconds);
+
+}  // namespace TimeFormat
+
+// Both are milliseconds since 1970 (UTC), like the frame time, and follow the device's clock and time zone.
+namespace TimeFunction {
+
+[[nodiscard]] std::int64_t GetMidnightTimestamp();
+[[nodiscard]] std::int64_t GetTomorrowMidnightTimestamp();
+
+}  // namespace TimeFunction
+
+}  // namespace game
