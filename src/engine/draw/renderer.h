@@ -1,0 +1,64 @@
+// The behaviours that take part in drawing: renderers, which add quads, and scopes, which affect a whole subtree.
+//
+// Each camera draws the running renderers of its layers by ascending sorting order, then from far to near (z),
+// then in the order of the tree. A sorting group takes one place in that order for everything below it.
+#pragma once
+
+#include "engine/geometry.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+
+class DrawList;
+
+class Renderer : public Behaviour {
+public:
+    Renderer() { drawRole_ = DrawRole::Renderer; }
+
+    // Reads "color" and "order". Call it after reading the field that the short form stands for.
+    void Read(Fields& fields) override;
+
+    // A local rectangle that holds all it draws. Draw is not called while that is out of view.
+    [[nodiscard]] virtual Rect LocalBounds() const { return kEverywhere; }
+    // Must not change the scene. `color` is applied by the list.
+    virtual void Draw(DrawList& list) = 0;
+
+    Color color;
+    int sortingOrder = 0;
+};
+
+// What a subtree inherits while it is drawn.
+struct DrawState {
+    Color tint;
+    Rect clip = kEverywhere;  // In world space.
+    int layer = 0;
+};
+
+// Changes how its own object and everything below is drawn: a mask narrows the clip, a fading group the tint.
+class DrawScope : public Behaviour {
+public:
+    DrawScope() { drawRole_ = DrawRole::Scope; }
+
+    virtual void Apply(DrawState&) const {}
+
+private:
+    friend class SceneDrawer;
+    friend class SortingGroup;
+
+    bool isSortingGroup_ = false;
+};
+
+// A canvas is one of these too.
+class SortingGroup : public DrawScope {
+public:
+    SortingGroup() { isSortingGroup_ = true; }
+
+    // Reads "order".
+    void Read(Fields& fields) override;
+
+    int sortingOrder = 0;
+    bool ignoresDepth = false;  // Its members' z plays no part in their order.
+    bool sortsAtTop = false;    // It is ordered among the camera's own members, even when inside another group.
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/behaviour_types.h"
+#include "engine/draw/scene_drawer.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+std::string FolderBesideExecutable() {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets");
+}
+
+}  // namespace
+
+Engine::CurrentScope::CurrentScope(Engine& engine) {
+    if (currentEngine) throw std::logic_error("an engine is already running");
+    currentEngine = &engine;
+}
+
+Engine::CurrentScope::~CurrentScope() { currentEngine = nullptr; }
+
+Engine::Engine(EngineOptions options) {
+    if (options.assetsFolder.empty()) options.assetsFolder = FolderBesideExecutable();
+    behaviourTypes_ = std::make_unique<BehaviourTypes>();
+    RegisterBuiltInBehaviours(*behaviourTypes_);
+    assets_ = std::make_unique<Assets>(options.assetsFolder, *behaviourTypes_);
+    drawer_ = std::make_unique<SceneDrawer>();
+    scene_ = std::make_unique<Scene>();
+}
+
+Engine::~Engine() { scene_->DestroyAll(); }
+
+Engine& Engine::Current() {
+    if (!currentEngine) throw std::logic_error("no engine is running");
+    return *currentEngine;
+}
+
+bool Engine::Exists() { return currentEngine != nullptr; }
+
+SceneObject& Engine::Instantiate(std::string_view path, Handle<SceneObject> parent) {
+    return scene_->Instantiate(assets_->Get<Template>(path), parent);
+}
+
+void Engine::Step(float deltaTime) {
+    deltaTime_ = deltaTime > 0 ? std::min(deltaTime, kMaxDeltaTime) : 0;
+    time_ += deltaTime_;
+    ++frameCount_;
+
+    scene_->Update(deltaTime_);
+
+    scene_->LateUpdate(deltaTime_);
+
+    scene_->FreeDestroyed();
+}
+
+const DrawList& Engine::Draw() { return drawer_->Draw(*this); }
+
+void Engine::SetSurfaceSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    pixelScale_ = std::min(float(width) / kLayoutWidth, float(height) / kMinLayoutHeight);
+    screenSize_.y = std::clamp(float(height) / pixelScale_, kMinLayoutHeight, kMaxLayoutHeight);
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(focused_, focused) == focused) return;
+    if (focused) scene_->NotifyPause(false);
+    scene_->NotifyFocus(focused);
+    if (!focused) scene_->NotifyPause(true);
+}
+
+void Engine::Quit() {
+    if (!std::exchange(hasQuit_, true)) scene_->NotifyQuit();
+}
+
+}  // namespace engine
