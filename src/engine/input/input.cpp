@@ -1,7 +1,6 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/text/utf8.h"
 
@@ -13,11 +12,11 @@ Input::Input() {
 
 int Input::ActiveFingerCount() const { return static_cast<int>(std::ranges::count(fingers_, true, &Finger::isDown)); }
 
-void Input::Press(glm::vec2 screenPosition, ContactId contact) {
+void Input::Press(Vec2 screenPosition, ContactId contact) {
     reported_.push_back({Kind::Press, contact, screenPosition});
 }
 
-void Input::Move(glm::vec2 screenPosition, ContactId contact) {
+void Input::Move(Vec2 screenPosition, ContactId contact) {
     // A mouse reports many times a frame. Only the last of a run of moves matters.
     for (auto earlier = reported_.rbegin(); earlier != reported_.rend() && earlier->kind == Kind::Move; ++earlier) {
         if (earlier->contact != contact) continue;
@@ -27,14 +26,14 @@ void Input::Move(glm::vec2 screenPosition, ContactId contact) {
     reported_.push_back({Kind::Move, contact, screenPosition});
 }
 
-void Input::Release(glm::vec2 screenPosition, ContactId contact) {
+void Input::Release(Vec2 screenPosition, ContactId contact) {
     Move(screenPosition, contact);
     reported_.push_back({Kind::Release, contact});
 }
 
 void Input::CancelAll() { reported_.push_back({Kind::Cancel}); }
 
-void Input::Scroll(glm::vec2 screenPosition, float notches) {
+void Input::Scroll(Vec2 screenPosition, float notches) {
     reported_.push_back({.kind = Kind::Scroll, .position = screenPosition, .notches = notches});
 }
 
@@ -42,15 +41,15 @@ void Input::Type(std::string_view text) {
     while (!text.empty()) reported_.push_back({.kind = Kind::Character, .character = TakeCharacter(text)});
 }
 
-void Input::Dispatch(Interface& interface) {
+void Input::Dispatch(Receiver& interface) {
     delivering_.clear();
     std::swap(reported_, delivering_);
     for (const Report& report : delivering_) {
-        if (std::isfinite(report.position.x + report.position.y)) Deliver(report, interface);
+        if (IsFinite(report.position)) Deliver(report, interface);
     }
 }
 
-void Input::Deliver(const Report& report, Interface& interface) {
+void Input::Deliver(const Report& report, Receiver& interface) {
     Finger* finger = FingerOf(report.contact);
     switch (report.kind) {
         case Kind::Press:
@@ -77,7 +76,7 @@ void Input::Deliver(const Report& report, Interface& interface) {
     }
 }
 
-void Input::PutDown(const Report& report, Interface& interface) {
+void Input::PutDown(const Report& report, Receiver& interface) {
     const auto finger = std::ranges::find(fingers_, false, &Finger::isDown);
     if (finger == fingers_.end()) return;
     contacts_[finger->index] = report.contact;
@@ -87,14 +86,14 @@ void Input::PutDown(const Report& report, Interface& interface) {
     fingerDown.Emit(*finger);
 }
 
-void Input::MoveTo(Finger& finger, glm::vec2 position, Interface& interface) {
+void Input::MoveTo(Finger& finger, Vec2 position, Receiver& interface) {
     if (position == finger.screenPosition) return;
     finger.screenPosition = position;
     interface.OnFingerMove(finger);
     fingerMove.Emit(finger);
 }
 
-void Input::Lift(Finger& finger, bool cancelled, Interface& interface) {
+void Input::Lift(Finger& finger, bool cancelled, Receiver& interface) {
     finger.isDown = false;
     interface.OnFingerUp(finger, cancelled);
     fingerUp.Emit(finger);

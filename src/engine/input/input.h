@@ -4,18 +4,17 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
+#include "engine/geometry.h"
 #include "engine/signal.h"
 
 namespace engine {
 
 struct Finger {
     int index = 0;               // the lowest that was free when it went down
-    glm::vec2 screenPosition{};  // pixels from the bottom left corner
+    Vec2 screenPosition{};  // layout pixels from the bottom left corner
     bool isDown = false;
 };
 
@@ -33,16 +32,16 @@ public:
 
     // The interface's own notifications. Each comes before the one above, so that the game's listeners see the
     // selection that the same touch made.
-    class Interface {
+    class Receiver {
     public:
         virtual void OnFingerDown(const Finger& finger) = 0;
         virtual void OnFingerMove(const Finger& finger) = 0;
         virtual void OnFingerUp(const Finger& finger, bool cancelled) = 0;
-        virtual void OnScroll(glm::vec2 screenPosition, float notches) = 0;
+        virtual void OnScroll(Vec2 screenPosition, float notches) = 0;
         virtual void OnCharacter(char32_t character) = 0;
 
     protected:
-        ~Interface() = default;
+        ~Receiver() = default;
     };
 
     Input();
@@ -51,33 +50,33 @@ public:
     [[nodiscard]] std::span<const Finger> Fingers() const { return fingers_; }
     [[nodiscard]] int ActiveFingerCount() const;
 
-    void Press(glm::vec2 screenPosition, ContactId contact = 0);
-    void Move(glm::vec2 screenPosition, ContactId contact = 0);
-    void Release(glm::vec2 screenPosition, ContactId contact = 0);
+    void Press(Vec2 screenPosition, ContactId contact = 0);
+    void Move(Vec2 screenPosition, ContactId contact = 0);
+    void Release(Vec2 screenPosition, ContactId contact = 0);
     // Lifts every finger without clicking what it held, for when the application loses the screen.
     void CancelAll();
     // The mouse wheel; away from the player is positive.
-    void Scroll(glm::vec2 screenPosition, float notches);
+    void Scroll(Vec2 screenPosition, float notches);
     // UTF-8; '\b' is the backspace key.
     void Type(std::string_view text);
 
     // Delivers what was reported since the last call, in order.
-    void Dispatch(Interface& interface);
+    void Dispatch(Receiver& interface);
 
 private:
     enum class Kind { Press, Move, Release, Cancel, Scroll, Character };
     struct Report {
         Kind kind;
         ContactId contact = 0;
-        glm::vec2 position{};
+        Vec2 position{};
         float notches = 0;
         char32_t character = 0;
     };
 
-    void Deliver(const Report& report, Interface& interface);
-    void PutDown(const Report& report, Interface& interface);
-    void MoveTo(Finger& finger, glm::vec2 position, Interface& interface);
-    void Lift(Finger& finger, bool cancelled, Interface& interface);
+    void Deliver(const Report& report, Receiver& interface);
+    void PutDown(const Report& report, Receiver& interface);
+    void MoveTo(Finger& finger, Vec2 position, Receiver& interface);
+    void Lift(Finger& finger, bool cancelled, Receiver& interface);
     Finger* FingerOf(ContactId contact);
 
     std::array<Finger, kMaxFingers> fingers_;

@@ -1,7 +1,6 @@
 #include "engine/text/text_layout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/text/font.h"
@@ -36,16 +35,16 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 }  // namespace
 
-void TextLayout::Run(std::string_view text, const TextFormatting& formatting, glm::vec2 box, Font& font) {
+void TextLayout::Run(std::string_view text, const TextFormatting& formatting, Vec2 box, Font& font) {
     Parse(text, font);
-    const glm::vec2 limit{box.x > 0 ? box.x + kSlack : kUnlimited, box.y > 0 ? box.y + kSlack : kUnlimited};
+    const Vec2 limit{box.x > 0 ? box.x + kSlack : kUnlimited, box.y > 0 ? box.y + kSlack : kUnlimited};
     const float minSize = std::max(formatting.minSize, 1.0f);
     for (fontSize_ = formatting.size;; fontSize_ = std::max(fontSize_ * kShrinkStep, minSize)) {
         const bool splitWord = BreakLines(formatting.wrap ? limit.x / fontSize_ : kUnlimited);
         const float widest = std::ranges::max(lines_, {}, &Line::width).width;
-        size_ = fontSize_ * glm::vec2(widest, 1 + formatting.lineHeight * static_cast<float>(LineCount() - 1));
+        size_ = Vec2{widest, 1 + formatting.lineHeight * static_cast<float>(LineCount() - 1)} * fontSize_;
         const bool fits = !splitWord && size_.x <= limit.x && size_.y <= limit.y;
-        if (fits || fontSize_ <= minSize || !std::isfinite(fontSize_)) break;
+        if (fits || fontSize_ <= minSize || !IsFinite(fontSize_)) break;
     }
     Place(formatting, box);
 }
@@ -102,7 +101,7 @@ void TextLayout::AddLine(std::size_t begin, std::size_t end) {
     lines_.push_back(line);
 }
 
-void TextLayout::Place(const TextFormatting& formatting, glm::vec2 box) {
+void TextLayout::Place(const TextFormatting& formatting, Vec2 box) {
     const float top = (box.y - size_.y) * formatting.align.y + size_.y;
     float baseline = top - (0.5f + kMiddleHeight) * fontSize_;
     for (const Line& line : lines_) {

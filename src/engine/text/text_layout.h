@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/vec2.hpp>
+#include "engine/geometry.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ class Font;
 struct TextFormatting {
     float size = 36;
     float minSize = 12;           // text too big for its box shrinks, but not below this
-    glm::vec2 align{0.5f, 0.5f};  // where in the box the text sits, from (0, 0) at the bottom left to (1, 1)
+    Vec2 align{0.5f, 0.5f};  // where in the box the text sits, from (0, 0) at the bottom left to (1, 1)
     float lineHeight = 1.2f;      // in font sizes
     bool wrap = false;
 };
@@ -29,16 +29,16 @@ public:
     struct Item {
         char32_t character = 0;   // 0 for an inline sprite
         std::string_view sprite;  // the name in <sprite name=...>; points into the text that was laid out
-        glm::vec2 pen{};          // on the baseline, from the box's bottom left corner
+        Vec2 pen{};          // on the baseline, from the box's bottom left corner
         float advance = 0;        // in font sizes
     };
 
     // A side of `box` that is 0 or less sets no limit; the text is then aligned on that edge.
-    void Run(std::string_view text, const TextFormatting& formatting, glm::vec2 box, Font& font);
+    void Run(std::string_view text, const TextFormatting& formatting, Vec2 box, Font& font);
 
     [[nodiscard]] std::span<const Item> Items() const { return items_; }
     [[nodiscard]] float FontSize() const { return fontSize_; }
-    [[nodiscard]] glm::vec2 Size() const { return size_; }
+    [[nodiscard]] Vec2 Size() const { return size_; }
     [[nodiscard]] int LineCount() const { return static_cast<int>(lines_.size()); }
 
 private:
@@ -52,12 +52,12 @@ private:
     // Returns whether a word had to be split.
     bool BreakLines(float maxWidth);
     void AddLine(std::size_t begin, std::size_t end);
-    void Place(const TextFormatting& formatting, glm::vec2 box);
+    void Place(const TextFormatting& formatting, Vec2 box);
 
     std::vector<Item> items_;
     std::vector<Line> lines_;
     float fontSize_ = 0;
-    glm::vec2 size_{};
+    Vec2 size_{};
 };
 
 }  // namespace engine

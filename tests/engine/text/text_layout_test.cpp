@@ -17,7 +17,7 @@ class FixedFont : public Font {
     GlyphBitmap Rasterise(char32_t, int, int) override { return {}; }
 };
 
-TextLayout LaidOut(std::string_view text, const TextFormatting& formatting, glm::vec2 box) {
+TextLayout LaidOut(std::string_view text, const TextFormatting& formatting, Vec2 box) {
     FixedFont font;
     TextLayout layout;
     layout.Run(text, formatting, box, font);
@@ -59,8 +59,8 @@ TEST(TextLayout, ShrinksToFitButNotBelowTheMinimum) {
 
 TEST(TextLayout, AlignsWithoutTrailingBlanks) {
     EXPECT_EQ(LaidOut("ab  ", {.size = 20}, {100, 20}).Items()[0].pen.x, 40);
-    EXPECT_EQ(LaidOut("ab  ", {.size = 20, .align = {1, 0}}, {100, 60}).Items()[0].pen, glm::vec2(80, 3));
-    EXPECT_EQ(LaidOut("ab", {.size = 20, .align = {0, 1}}, {100, 60}).Items()[0].pen, glm::vec2(0, 43));
+    EXPECT_EQ(LaidOut("ab  ", {.size = 20, .align = {1, 0}}, {100, 60}).Items()[0].pen, (Vec2{80, 3}));
+    EXPECT_EQ(LaidOut("ab", {.size = 20, .align = {0, 1}}, {100, 60}).Items()[0].pen, (Vec2{0, 43}));
 }
 
 TEST(TextLayout, ReadsSpriteTagsAndShowsAnythingElseAsItStands) {
