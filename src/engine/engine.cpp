@@ -8,7 +8,11 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/behaviour_types.h"
 #include "engine/draw/scene_drawer.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout_group.h"
 
 namespace engine {
 namespace {
@@ -34,6 +38,11 @@ Engine::Engine(EngineOptions options) {
     RegisterBuiltInBehaviours(*behaviourTypes_);
     assets_ = std::make_unique<Assets>(options.assetsFolder, *behaviourTypes_);
     drawer_ = std::make_unique<SceneDrawer>();
+    input_ = std::make_unique<Input>();
+    eventSystem_ = std::make_unique<EventSystem>();
+    layoutQueue_ = std::make_unique<LayoutQueue>();
+    glyphs_ = std::make_unique<GlyphCache>(
+        std::vector{assets_->FullPath("fonts/main.ttf"), assets_->FullPath("fonts/fallback.ttf")});
     scene_ = std::make_unique<Scene>();
 }
 
@@ -55,14 +64,24 @@ void Engine::Step(float deltaTime) {
     time_ += deltaTime_;
     ++frameCount_;
 
+    input_->Dispatch(*eventSystem_);
     scene_->Update(deltaTime_);
 
     scene_->LateUpdate(deltaTime_);
 
+    SettleInterface();
     scene_->FreeDestroyed();
 }
 
-const DrawList& Engine::Draw() { return drawer_->Draw(*this); }
+const DrawList& Engine::Draw() {
+    SettleInterface();
+    return drawer_->Draw(*this);
+}
+
+void Engine::SettleInterface() {
+    eventSystem_->FitScreenCanvases();
+    layoutQueue_->Flush();
+}
 
 void Engine::SetSurfaceSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
@@ -72,6 +91,7 @@ void Engine::SetSurfaceSize(int width, int height) {
 
 void Engine::SetFocused(bool focused) {
     if (std::exchange(focused_, focused) == focused) return;
+    if (!focused) input_->CancelAll();
     if (focused) scene_->NotifyPause(false);
     scene_->NotifyFocus(focused);
     if (!focused) scene_->NotifyPause(true);

@@ -15,6 +15,10 @@ namespace engine {
 class Assets;
 class BehaviourTypes;
 class DrawList;
+class EventSystem;
+class GlyphCache;
+class Input;
+class LayoutQueue;
 class Scene;
 class SceneDrawer;
 class SceneObject;
@@ -46,6 +50,10 @@ public:
     [[nodiscard]] Assets& GetAssets() const { return *assets_; }
     [[nodiscard]] BehaviourTypes& GetBehaviourTypes() const { return *behaviourTypes_; }
     [[nodiscard]] SceneDrawer& GetDrawer() const { return *drawer_; }
+    [[nodiscard]] Input& GetInput() const { return *input_; }
+    [[nodiscard]] EventSystem& GetEventSystem() const { return *eventSystem_; }
+    [[nodiscard]] LayoutQueue& GetLayoutQueue() const { return *layoutQueue_; }
+    [[nodiscard]] GlyphCache& GetGlyphs() const { return *glyphs_; }
 
     // An instance of the template at `path`. Throws a DataError if it is missing or malformed.
     SceneObject& Instantiate(std::string_view path, Handle<SceneObject> parent = nullptr);
@@ -89,6 +97,8 @@ private:
         ~CurrentScope();
     } current_{*this};
 
+    void SettleInterface();
+
     float deltaTime_ = 0;
     double time_ = 0;
     std::int64_t frameCount_ = 0;
@@ -103,6 +113,10 @@ private:
     std::unique_ptr<BehaviourTypes> behaviourTypes_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<SceneDrawer> drawer_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<EventSystem> eventSystem_;
+    std::unique_ptr<LayoutQueue> layoutQueue_;
+    std::unique_ptr<GlyphCache> glyphs_;
     std::unique_ptr<Scene> scene_;
 };
 

@@ -20,7 +20,9 @@ public:
 
     // A local rectangle that holds all it draws. Draw is not called while that is out of view.
     [[nodiscard]] virtual Rect LocalBounds() const { return kEverywhere; }
-    // Must not change the scene. `color` is applied by the list.
+    // What the list multiplies all that it draws by.
+    [[nodiscard]] virtual Color Tint() const { return color; }
+    // Must not change the scene.
     virtual void Draw(DrawList& list) = 0;
 
     Color color;
@@ -32,6 +34,7 @@ struct DrawState {
     Color tint;
     Rect clip = kEverywhere;  // In world space.
     int layer = 0;
+    bool isLayerFixed = false;  // The objects below are drawn on this layer, whatever their own.
 };
 
 // Changes how its own object and everything below is drawn: a mask narrows the clip, a fading group the tint.

@@ -1,6 +1,7 @@
 // Turns the scene into a draw list: finds what each camera sees, sorts it, and has it draw itself.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -14,6 +15,10 @@ class Engine;
 class SceneDrawer {
 public:
     const DrawList& Draw(const Engine& engine);
+
+    // Visits, back to front, every renderer in view, even a transparent one, with its clip in world space.
+    using Visitor = std::function<void(Renderer&, const Rect& clip, Camera&)>;
+    void ForEachInView(const Visitor& visit);
 
     // The running cameras, in no particular order.
     [[nodiscard]] const std::vector<Camera*>& Cameras() const { return cameras_; }

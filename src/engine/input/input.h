@@ -13,7 +13,7 @@
 namespace engine {
 
 struct Finger {
-    int index = 0;               // the lowest that was free when it went down
+    int index = 0;          // the lowest that was free when it went down
     Vec2 screenPosition{};  // layout pixels from the bottom left corner
     bool isDown = false;
 };

@@ -76,6 +76,12 @@ public:
     void SetLocalPosition(Vec3 position);
     void SetLocalScale(Vec3 scale);
     void SetLocalRotation(float degrees);
+    // A further scale, kept apart from LocalScale so that it and the tweens of that never undo one another: a
+    // button's squash, a canvas's units.
+    void SetScaleFactor(float factor);
+    [[nodiscard]] Affine LocalToParent() const {
+        return Affine::From(localPosition_.XY(), localRotation_, localScale_.XY() * scaleFactor_);
+    }
 
     [[nodiscard]] Vec3 Position() const { return {LocalToWorld().origin, worldZ_}; }
     [[nodiscard]] Vec3 WorldScale() const;
@@ -182,6 +188,7 @@ private:
     Vec3 localPosition_;
     Vec3 localScale_ = kUnitScale;
     float localRotation_ = 0;
+    float scaleFactor_ = 1;
     int layer_ = kDefaultLayer;
     mutable bool worldStale_ = true;
     bool activeSelf_ = true;

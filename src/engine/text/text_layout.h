@@ -13,9 +13,9 @@ class Font;
 
 struct TextFormatting {
     float size = 36;
-    float minSize = 12;           // text too big for its box shrinks, but not below this
-    Vec2 align{0.5f, 0.5f};  // where in the box the text sits, from (0, 0) at the bottom left to (1, 1)
-    float lineHeight = 1.2f;      // in font sizes
+    float minSize = 12;       // text too big for its box shrinks, but not below this
+    Vec2 align{0.5f, 0.5f};   // where in the box the text sits, from (0, 0) at the bottom left to (1, 1)
+    float lineHeight = 1.2f;  // in font sizes
     bool wrap = false;
 };
 
@@ -29,7 +29,7 @@ public:
     struct Item {
         char32_t character = 0;   // 0 for an inline sprite
         std::string_view sprite;  // the name in <sprite name=...>; points into the text that was laid out
-        Vec2 pen{};          // on the baseline, from the box's bottom left corner
+        Vec2 pen{};               // on the baseline, from the box's bottom left corner
         float advance = 0;        // in font sizes
     };
 

@@ -61,7 +61,8 @@ void ScrollView::ScrollTo(float offset) {
 }
 
 void ScrollView::MoveBy(float distance) {
-    content_->SetAnchoredPosition(content_->AnchoredPosition() + (horizontal_ ? Vec2{-distance, 0} : Vec2{0, distance}));
+    content_->SetAnchoredPosition(content_->AnchoredPosition() +
+                                  (horizontal_ ? Vec2{-distance, 0} : Vec2{0, distance}));
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {

@@ -40,7 +40,8 @@ void Toggle::OnUpdate(float deltaTime) {
     const Vec3 to{isOn_ ? travel_ : -travel_, from.y, from.z};
     // A window sets its toggles as it opens; those changes are not slid.
     const bool slides = std::exchange(knobPlaced_, true);
-    if (from != to) knob_->SetLocalPosition(slides ? MoveTowards(from, to, 2 * travel_ * deltaTime / kSlideSeconds) : to);
+    if (from != to)
+        knob_->SetLocalPosition(slides ? MoveTowards(from, to, 2 * travel_ * deltaTime / kSlideSeconds) : to);
 }
 
 }  // namespace engine
