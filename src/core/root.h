@@ -1,0 +1,47 @@
+// The game's one scene, the registry of live entities, and what happens on a change of focus and at quit.
+#pragma once
+
+#include <unordered_map>
+
+#include "core/entity/entity.h"
+#include "core/game.h"
+
+namespace game {
+
+struct AppFocusEvent {
+    bool isFocus = false;
+};
+
+struct AppPauseEvent {
+    bool isPause = false;
+};
+
+// How the root reaches the save, which lies in a layer above it. Given to the type list.
+struct SaveHooks {
+    void (*addSaveIO)(EntityScene& scene);
+    void (*saveImmediate)();
+};
+
+class Root final : public Singleton<Root> {
+public:
+    // Where every scene-level component hangs.
+    [[nodiscard]] static EntityScene& Scene() { return *Instance().scene_; }
+
+    // Throws when the InstanceId is taken.
+    void Add(Entity& entity);
+    void Remove(std::int64_t instanceId) { allEntities_.erase(instanceId); }
+    [[nodiscard]] Entity* Get(std::int64_t instanceId) const;
+    [[nodiscard]] const std::unordered_map<std::int64_t, Entity*>& AllEntities() const { return allEntities_; }
+
+    void Awake() override;
+    void Focus(bool hasFocus) override;
+    void Pause(bool pauseStatus) override;
+
+private:
+    void Dispose() override;
+
+    std::unordered_map<std::int64_t, Entity*> allEntities_;
+    Owned<EntityScene> scene_;
+};
+
+}  // namespace game
