@@ -10,6 +10,7 @@
 #include "engine/draw/scene_drawer.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/services/virtual_services.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_group.h"
@@ -34,6 +35,7 @@ Engine::CurrentScope::~CurrentScope() { currentEngine = nullptr; }
 
 Engine::Engine(EngineOptions options) {
     if (options.assetsFolder.empty()) options.assetsFolder = FolderBesideExecutable();
+    services_ = options.services.clock ? options.services : VirtualServices{}.All();
     behaviourTypes_ = std::make_unique<BehaviourTypes>();
     RegisterBuiltInBehaviours(*behaviourTypes_);
     assets_ = std::make_unique<Assets>(options.assetsFolder, *behaviourTypes_);

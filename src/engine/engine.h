@@ -9,6 +9,7 @@
 
 #include "engine/geometry.h"
 #include "engine/handle.h"
+#include "engine/services/services.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ inline constexpr float kMaxDeltaTime = 1.0f / 3;
 
 struct EngineOptions {
     std::string assetsFolder;  // When empty, "assets" beside the executable.
+    Services services;         // Without a clock, a fresh set of virtual ones.
 };
 
 class Engine {
@@ -46,6 +48,7 @@ public:
     static Engine& Current();
     static bool Exists();
 
+    [[nodiscard]] const Services& GetServices() const { return services_; }
     [[nodiscard]] Scene& GetScene() const { return *scene_; }
     [[nodiscard]] Assets& GetAssets() const { return *assets_; }
     [[nodiscard]] BehaviourTypes& GetBehaviourTypes() const { return *behaviourTypes_; }
@@ -110,6 +113,7 @@ private:
     bool quitRequested_ = false;
     bool hasQuit_ = false;
 
+    Services services_;
     std::unique_ptr<BehaviourTypes> behaviourTypes_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<SceneDrawer> drawer_;

@@ -23,7 +23,8 @@ KoTask<Handle<SceneObject>> FetchAsync(GameObjectPoolContainer& self, std::strin
                                        Handle<SceneObject> parentTrans) {
     Handle<PoolObjectBehaviour> object = self.pools[assetPath].Pop();
     if (!object) {
-        const auto instance = co_await AssetManagementHelper::InstantiateAsync(self.DomainScene(), assetPath, parentTrans);
+        const auto instance =
+            co_await AssetManagementHelper::InstantiateAsync(self.DomainScene(), assetPath, parentTrans);
         object = instance->Add<PoolObjectBehaviour>();
         object->Key = std::move(assetPath);
     }

@@ -26,7 +26,8 @@ std::optional<std::string_view> GetLabel(std::string_view folder) {
 }  // namespace AssetGroupLabelManagement
 
 void ResourcesReferenceContainer::OnCreate() {
-    for (const auto& [key, path] : engine::Engine::Current().GetAssets().Keys()) Add(key, path);
+    const engine::DataNode keys = engine::Engine::Current().GetAssets().ReadData("assets.yaml");
+    for (const engine::DataNode& entry : keys.Entries()) Add(entry.Key(), entry.Text());
 }
 
 void ResourcesReferenceContainer::Add(std::string key, std::string path) {

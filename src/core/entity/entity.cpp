@@ -47,7 +47,9 @@ Entity::~Entity() {
 
 std::int64_t Entity::NewId() { return IdGenerator::Instance().GenerateId(); }
 
-Entity* Entity::TakeFromPool(const EntityType& type) { return ObjectPool::Instance().FetchIdle<Entity>(&type).release(); }
+Entity* Entity::TakeFromPool(const EntityType& type) {
+    return ObjectPool::Instance().FetchIdle<Entity>(&type).release();
+}
 
 void Entity::MarkCreated(bool pooled) {
     BeginLife();

@@ -1,0 +1,18 @@
+// From a bare root scene to the main screen.
+#pragma once
+
+#include "core/launcher.h"
+
+namespace game::CodeLoadCompleteLoading {
+
+// Starts the sequence and returns at once. A failure stops the half that it belongs to, and is logged.
+void Run(EntityScene& scene, const CodeLoadCompleteEvent& event);
+
+// The first half: the tables, the loading window, the clocks, the client services and the save.
+KoVoid InitScene();
+// The second half, once there is a save: the world, the main screen and the loops behind them.
+KoVoid LoadGame(EntityScene& scene);
+
+void InitSDK();
+
+}  // namespace game::CodeLoadCompleteLoading
