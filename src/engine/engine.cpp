@@ -5,10 +5,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/animation/tweens.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/behaviour_types.h"
 #include "engine/draw/scene_drawer.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/services/virtual_services.h"
 #include "engine/text/glyph_cache.h"
@@ -36,6 +38,8 @@ Engine::CurrentScope::~CurrentScope() { currentEngine = nullptr; }
 Engine::Engine(EngineOptions options) {
     if (options.assetsFolder.empty()) options.assetsFolder = FolderBesideExecutable();
     services_ = options.services.clock ? options.services : VirtualServices{}.All();
+    tweens_ = std::make_unique<Tweens>();
+    physics_ = std::make_unique<Physics>();
     behaviourTypes_ = std::make_unique<BehaviourTypes>();
     RegisterBuiltInBehaviours(*behaviourTypes_);
     assets_ = std::make_unique<Assets>(options.assetsFolder, *behaviourTypes_);
@@ -48,7 +52,11 @@ Engine::Engine(EngineOptions options) {
     scene_ = std::make_unique<Scene>();
 }
 
-Engine::~Engine() { scene_->DestroyAll(); }
+Engine::~Engine() {
+    services_.advertisements->Disconnect();
+    scene_->DestroyAll();
+    tweens_->Clear();
+}
 
 Engine& Engine::Current() {
     if (!currentEngine) throw std::logic_error("no engine is running");
@@ -67,7 +75,10 @@ void Engine::Step(float deltaTime) {
     ++frameCount_;
 
     input_->Dispatch(*eventSystem_);
+    physics_->Update(deltaTime_);
     scene_->Update(deltaTime_);
+    tweens_->Update(deltaTime_);
+    services_.advertisements->Update();
 
     scene_->LateUpdate(deltaTime_);
 

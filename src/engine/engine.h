@@ -20,9 +20,11 @@ class EventSystem;
 class GlyphCache;
 class Input;
 class LayoutQueue;
+class Physics;
 class Scene;
 class SceneDrawer;
 class SceneObject;
+class Tweens;
 
 // The screen is always this wide in layout pixels, and between these heights.
 inline constexpr float kLayoutWidth = 1080;
@@ -49,6 +51,8 @@ public:
     static bool Exists();
 
     [[nodiscard]] const Services& GetServices() const { return services_; }
+    [[nodiscard]] Tweens& GetTweens() const { return *tweens_; }
+    [[nodiscard]] Physics& GetPhysics() const { return *physics_; }
     [[nodiscard]] Scene& GetScene() const { return *scene_; }
     [[nodiscard]] Assets& GetAssets() const { return *assets_; }
     [[nodiscard]] BehaviourTypes& GetBehaviourTypes() const { return *behaviourTypes_; }
@@ -114,6 +118,8 @@ private:
     bool hasQuit_ = false;
 
     Services services_;
+    std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<Physics> physics_;
     std::unique_ptr<BehaviourTypes> behaviourTypes_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<SceneDrawer> drawer_;

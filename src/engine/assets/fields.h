@@ -88,6 +88,9 @@ public:
     // The raw entry, or null, for fields with a shape of their own. It counts as read.
     const DataNode* Take(std::string_view key);
 
+    // For a map whose keys are the author's own. An entry counts as read once it is taken.
+    [[nodiscard]] std::span<const DataNode> Entries() const { return node_.Entries(); }
+
     // Reads one raw node the way a field of that type is read.
     template <class T>
     void Convert(const DataNode& node, T& value) const {

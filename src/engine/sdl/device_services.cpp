@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/log.h"
+#include "engine/sdl/sdl_speakers.h"
 #include "engine/services/advertisements.h"
 #include "engine/services/analytics.h"
 #include "engine/services/clock.h"
@@ -83,6 +84,7 @@ Services DeviceServices(const std::string& title) {
             .analytics = std::make_shared<FileAnalytics>(files, clock),
             .haptics = std::make_shared<RumbleHaptics>(),
             .dialogs = std::make_shared<SystemDialogs>(title),
+            .speakers = std::make_shared<SdlSpeakers>(),
             .randomSeed = std::random_device()()};
 }
 

@@ -13,6 +13,7 @@ class Clock;
 class Dialogs;
 class FileStore;
 class Haptics;
+class Speakers;
 
 // Shared, so that a test can keep its clock and its files from one start of the game to the next. None is null.
 struct Services {
@@ -22,6 +23,7 @@ struct Services {
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<Haptics> haptics;
     std::shared_ptr<Dialogs> dialogs;
+    std::shared_ptr<Speakers> speakers;
     std::uint32_t randomSeed = 1;
 };
 

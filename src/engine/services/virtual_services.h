@@ -7,6 +7,7 @@
 #include "engine/services/device.h"
 #include "engine/services/memory_file_store.h"
 #include "engine/services/services.h"
+#include "engine/services/speakers.h"
 
 namespace engine {
 
@@ -17,10 +18,11 @@ struct VirtualServices {
     std::shared_ptr<RecordedAnalytics> analytics = std::make_shared<RecordedAnalytics>();
     std::shared_ptr<RecordedHaptics> haptics = std::make_shared<RecordedHaptics>();
     std::shared_ptr<RecordedDialogs> dialogs = std::make_shared<RecordedDialogs>();
+    std::shared_ptr<RecordedSpeakers> speakers = std::make_shared<RecordedSpeakers>();
     std::uint32_t randomSeed = 1;
 
     [[nodiscard]] Services All() const {
-        return {clock, files, advertisements, analytics, haptics, dialogs, randomSeed};
+        return {clock, files, advertisements, analytics, haptics, dialogs, speakers, randomSeed};
     }
 };
 
