@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "config/config_component.h"
 #include "core/root.h"
 #include "core/time/time_scale_component.h"
 
@@ -11,9 +12,11 @@ void InitSDK() { InitScene(); }
 
 KoVoid InitScene() {
     EntityScene& scene = Root::Scene();
+    auto& config = scene.AddComponent<ConfigComponent>();
+    co_await ConfigComponentSystem::Load(config);
+    ConfigComponentSystem::SwitchLanguage(config, LanguageType::En);
     scene.AddComponent<TimeScaleComponent>();
     LoadGame(scene);
-    co_return;
 }
 
 KoVoid LoadGame(EntityScene& scene) {

@@ -11,6 +11,9 @@ namespace game {
 
 enum class LanguageType { Cn = 1, En = 2 };
 
+// Throws std::out_of_range for a value that is no member.
+void RequireLanguage(LanguageType language);
+
 // 0, which is no language, until start-up has set one.
 [[nodiscard]] LanguageType CurrentLanguage();
 

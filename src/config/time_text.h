@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -18,6 +19,10 @@ enum class ETimeFormatType {
 };
 
 namespace TimeFormat {
+
+inline constexpr std::string_view kSecondsFormat = "{0}s";
+inline constexpr std::string_view kColonFormat = "{0:D2}:{1:D2}";
+inline constexpr std::string_view kTimeIconFormat = "<sprite name=T_时间> {0} ";
 
 // Throws std::out_of_range for a type that is no member.
 [[nodiscard]] std::string Translate(ETimeFormatType type, double seconds);
