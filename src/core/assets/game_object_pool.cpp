@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/log_printer.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/scene.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void PoolObjectBehaviour::TakeOut(Handle<SceneObject> parent) {
 
 void PoolObjectBehaviour::PutAway(Handle<SceneObject> waitingPlace) {
     IsPooled = true;
+    engine::tween::KillWithin(Object());
     Object().SetActive(false);
     Object().SetParent(waitingPlace, false);
 }
