@@ -48,10 +48,14 @@ public:
 
 private:
     friend class DataParser;
+    friend class Fields;
     friend class TemplateExpander;
+
+    void SetText(std::string text);
 
     Kind kind_ = Kind::Null;
     bool isNumber_ = false;
+    bool isShortForm_ = false;  // An entry that stands for whichever field is read first.
     int line_ = 0;
     double number_ = 0;
     std::string key_;

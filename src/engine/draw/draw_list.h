@@ -79,7 +79,7 @@ public:
 
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }
-    [[nodiscard]] Color Background() const { return background_; }
+    [[nodiscard]] Pixel Background() const { return background_; }
     [[nodiscard]] std::span<const Batch> Batches() const { return batches_; }
     [[nodiscard]] std::span<const Quad> Quads() const { return batched_; }
 
@@ -94,11 +94,14 @@ private:
         int batch;
     };
 
+    class SpritePainter;
+
+    void AddToRun(const Texture& texture, const Rect& bounds);
     void AssignBatch(Run& run);
 
     int width_ = 0;
     int height_ = 0;
-    Color background_;
+    Pixel background_;
     const Sprite* white_ = nullptr;
 
     Affine worldToPixels_;

@@ -20,7 +20,8 @@ struct Sprite {
     const Texture* texture = nullptr;
     PixelRect region;  // What is left in the texture once the transparent margins are trimmed.
     UvRect uv;         // The same, as texture coordinates.
-    Rect trimmed;      // Where that lies in the authored picture, in fractions of the size.
+    UvRect halfUv;     // A copy at half the size, for drawing it small without jagged edges.
+    Rect trimmed;      // Where the region lies in the authored picture, in fractions of the size.
 
     [[nodiscard]] bool HasBorder() const { return border != Edges{}; }
     // Its rectangle around its pivot, in world units.

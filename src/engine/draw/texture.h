@@ -40,6 +40,7 @@ public:
     [[nodiscard]] int Height() const { return height_; }
     // Row after row, from the top.
     [[nodiscard]] const Pixel* Pixels() const { return pixels_.get(); }
+    [[nodiscard]] bool Holds(const PixelRect& area) const;
     [[nodiscard]] UvRect UvOf(const PixelRect& area) const;
 
     // `pixels` holds the area's rows with no gaps. Throws if the area sticks out of the texture.

@@ -51,6 +51,7 @@ private:
     void StartTicking(Behaviour& behaviour);
     void StopTicking(Behaviour& behaviour);
     void CompactTicking();
+    void StartPending();
     template <class Step>
     void ForEachRunning(Step step);
 

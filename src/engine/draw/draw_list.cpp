@@ -1,0 +1,153 @@
+#include "engine/draw/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw/sprite.h"
+
+namespace engine {
+namespace {
+
+// The screen is cut into cells to tell cheaply which quads may overlap.
+constexpr int kColumns = 32;
+constexpr int kRows = 64;
+
+// Further out than this, a float no longer holds a position to within a pixel.
+constexpr float kFarthestPixel = 4e6f;
+
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+
+// With premultiplied colours, adding light is the same blend with no alpha: it needs no batch of its own.
+Pixel ToPixel(Color color, Blend blend) {
+    if (!IsFinite(color.r + color.g + color.b + color.a)) return {};
+    const float alpha = Clamp01(color.a);
+    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+            blend == Blend::Additive ? std::uint8_t{0} : ToByte(alpha)};
+}
+
+bool IsWithinReach(Vec2 point) { return std::abs(point.x) < kFarthestPixel && std::abs(point.y) < kFarthestPixel; }
+
+Corners CornersOf(Vec2 bottomLeft, Vec2 topRight) {
+    return {bottomLeft, {topRight.x, bottomLeft.y}, topRight, {bottomLeft.x, topRight.y}};
+}
+
+int CellOf(float position, int extent, int cells) {
+    return std::clamp(static_cast<int>(position * float(cells) / float(extent)), 0, cells - 1);
+}
+
+}  // namespace
+
+void DrawList::Begin(int width, int height, Color background, const Sprite* white) {
+    width_ = width;
+    height_ = height;
+    background_ = ToPixel(background.WithAlpha(1), Blend::Normal);
+    white_ = white;
+    added_.clear();
+    runs_.clear();
+}
+
+void DrawList::BeginRenderer(const Affine& localToWorld, Color tint, const Rect& worldClip) {
+    SetLocalToWorld(localToWorld);
+    tint_ = tint;
+    blend_ = Blend::Normal;
+    runOpen_ = false;
+    clipArea_ = {{0, 0}, {float(width_), float(height_)}};
+    clip_ = {0, 0, width_, height_};
+    if (worldClip == kEverywhere) return;
+
+    const Vec2 corner = worldToPixels_.Point(worldClip.min);
+    const Rect area = Rect{corner, corner}.Including(worldToPixels_.Point(worldClip.max)).Intersection(clipArea_);
+    clipArea_ = {{std::round(area.min.x), std::round(area.min.y)}, {std::round(area.max.x), std::round(area.max.y)}};
+    if (worldClip.IsEmpty() || clipArea_.IsEmpty()) clipArea_ = {};
+    clip_ = {int(clipArea_.min.x), int(clipArea_.min.y), int(clipArea_.Width()), int(clipArea_.Height())};
+}
+
+void DrawList::SetLocalToWorld(const Affine& localToWorld) { localToPixels_ = worldToPixels_ * localToWorld; }
+
+float DrawList::PixelsPerLocalUnit() const {
+    return std::sqrt(
+        std::max(Dot(localToPixels_.xAxis, localToPixels_.xAxis), Dot(localToPixels_.yAxis, localToPixels_.yAxis)));
+}
+
+void DrawList::AddFill(const Rect& area, Color color) {
+    const Vec2 middle = (white_->uv.bottomLeft + white_->uv.topRight) / 2;
+    AddQuad(*white_->texture, area, {middle, middle}, color);
+}
+
+void DrawList::AddQuad(const Texture& texture, const Rect& area, const UvRect& uv, Color color) {
+    if (area.IsEmpty()) return;
+    AddQuad(texture, CornersOf(area.min, area.max), CornersOf(uv.bottomLeft, uv.topRight), color);
+}
+
+void DrawList::AddQuad(const Texture& texture, const Corners& corners, const Corners& uvs, Color color) {
+    const Pixel pixel = ToPixel(color * tint_, blend_);
+    if (pixel == Pixel{} || clip_.width == 0) return;
+
+    Quad quad;
+    Rect bounds{kEverywhere.max, kEverywhere.min};
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = {localToPixels_.Point(corners[i]), pixel, uvs[i]};
+        if (!IsWithinReach(quad[i].position) || !IsFinite(uvs[i])) return;
+        bounds = bounds.Including(quad[i].position);
+    }
+    if (bounds.IsEmpty() || !bounds.Overlaps(clipArea_)) return;
+    AddToRun(texture, bounds.Intersection(clipArea_));
+    added_.push_back(quad);
+}
+
+void DrawList::AddToRun(const Texture& texture, const Rect& bounds) {
+    if (!runOpen_ || runs_.back().texture != &texture) {
+        runs_.push_back({&texture, clip_, bounds, static_cast<int>(added_.size())});
+        runOpen_ = true;
+    }
+    Run& run = runs_.back();
+    run.bounds = run.bounds.Including(bounds.min).Including(bounds.max);
+    ++run.quadCount;
+}
+
+// A run joins the earliest batch that suits it and is not drawn before anything that the run covers. So text and
+// pictures may alternate freely, and cost a draw call only where they lie on top of one another.
+void DrawList::AssignBatch(Run& run) {
+    const int left = CellOf(run.bounds.min.x, width_, kColumns);
+    const int right = CellOf(run.bounds.max.x, width_, kColumns);
+    const int top = CellOf(run.bounds.min.y, height_, kRows);
+    const int bottom = CellOf(run.bounds.max.y, height_, kRows);
+    const auto forEachCell = [&](auto visit) {
+        for (int row = top; row <= bottom; ++row) {
+            std::uint16_t* cells = &topBatchOfCell_[row * kColumns];
+            for (int column = left; column <= right; ++column) visit(cells[column]);
+        }
+    };
+
+    std::uint16_t index = 0;
+    forEachCell([&](std::uint16_t cell) { index = std::max(index, cell); });
+    while (index < batches_.size() && (batches_[index].texture != run.texture || batches_[index].clip != run.clip)) {
+        ++index;
+    }
+    if (index == batches_.size()) batches_.push_back({run.texture, run.clip});
+    batches_[index].quadCount += run.quadCount;
+    run.batch = index;
+    forEachCell([&](std::uint16_t& cell) { cell = index; });
+}
+
+void DrawList::End() {
+    batches_.clear();
+    topBatchOfCell_.assign(kColumns * kRows, 0);
+    for (Run& run : runs_) AssignBatch(run);
+
+    int nextQuad = 0;
+    for (Batch& batch : batches_) {
+        batch.firstQuad = nextQuad;
+        nextQuad += batch.quadCount;
+        batch.quadCount = 0;
+    }
+    batched_.reserve(added_.capacity());
+    batched_.resize(added_.size());
+    for (const Run& run : runs_) {
+        Batch& batch = batches_[run.batch];
+        std::copy_n(&added_[run.firstQuad], run.quadCount, &batched_[batch.firstQuad + batch.quadCount]);
+        batch.quadCount += run.quadCount;
+    }
+}
+
+}  // namespace engine
