@@ -114,7 +114,6 @@ std::vector<Artwork> FindArtwork(const fs::path& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.path().extension() == ".svg") AddSprites(entry.path(), folder, all);
     }
-    std::ranges::sort(all, {}, &Artwork::name);
     return all;
 }
 

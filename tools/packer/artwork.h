@@ -24,7 +24,6 @@ struct Artwork {
     Bitmap bitmap;  // The visible area.
 };
 
-// Sorted by name.
 std::vector<Artwork> FindArtwork(const std::filesystem::path& folder);
 
 // Renders on all cores. What was once rendered from the same text is taken from `cache`.

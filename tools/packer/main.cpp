@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <span>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -95,7 +96,7 @@ std::string WritePage(std::span<const Artwork> artwork, const fs::path& file) {
 void Pack(const fs::path& artFolder, const fs::path& cache, const fs::path& out) {
     std::vector<Artwork> artwork = FindArtwork(artFolder);
     Render(artwork, cache);
-    std::ranges::stable_sort(artwork, std::greater(), [](const Artwork& art) { return art.bitmap.height; });
+    std::ranges::sort(artwork, std::greater(), [](const Artwork& art) { return std::tie(art.bitmap.height, art.name); });
 
     fs::create_directories(out);
     std::string index;
