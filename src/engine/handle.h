@@ -78,6 +78,7 @@ public:
 
     // All empty handles are equal.
     friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const Handle& handle, const T& object) { return handle.Get() == &object; }
 
 private:
     template <class>
