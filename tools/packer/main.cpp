@@ -96,7 +96,8 @@ std::string WritePage(std::span<const Artwork> artwork, const fs::path& file) {
 void Pack(const fs::path& artFolder, const fs::path& cache, const fs::path& out) {
     std::vector<Artwork> artwork = FindArtwork(artFolder);
     Render(artwork, cache);
-    std::ranges::sort(artwork, std::greater(), [](const Artwork& art) { return std::tie(art.bitmap.height, art.name); });
+    std::ranges::sort(artwork, std::greater(),
+                      [](const Artwork& art) { return std::tie(art.bitmap.height, art.name); });
 
     fs::create_directories(out);
     std::string index;

@@ -87,7 +87,8 @@ std::vector<std::string> Assets::TemplatePaths() const {
     const fs::path root = FullPath("templates");
     std::vector<std::string> paths;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.path().extension() == ".yaml") paths.push_back(entry.path().lexically_relative(root).replace_extension());
+        if (entry.path().extension() == ".yaml")
+            paths.push_back(entry.path().lexically_relative(root).replace_extension());
     }
     std::ranges::sort(paths);
     return paths;

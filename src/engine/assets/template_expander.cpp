@@ -158,7 +158,8 @@ void TemplateExpander::ApplyBehaviour(Template& object, const DataNode& value) c
         behaviours.erase(attachment);
         return;
     }
-    if (attachment == behaviours.end()) attachment = behaviours.insert(attachment, NewAttachment(key, type->make, value));
+    if (attachment == behaviours.end())
+        attachment = behaviours.insert(attachment, NewAttachment(key, type->make, value));
     if (value.IsMap() || value.IsNull()) {
         for (const DataNode& field : value.Entries()) SetField(attachment->fields, field);
     } else {

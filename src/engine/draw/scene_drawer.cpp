@@ -19,22 +19,52 @@ constexpr int kNoMembers = -1;
 
 }  // namespace
 
+template <class Visit>
+void SceneDrawer::VisitInOrder(int group, const Visit& visit) {
+    const int first = entries_[group].firstMember;
+    if (first == kNoMembers) return;
+    for (std::size_t i = first; i < sorted_.size() && sorted_[i].group == group; ++i) {
+        const Entry& entry = entries_[sorted_[i].entry];
+        entry.renderer ? visit(entry) : VisitInOrder(sorted_[i].entry, visit);
+    }
+}
+
 const DrawList& SceneDrawer::Draw(const Engine& engine) {
     std::ranges::sort(cameras_, {}, &Camera::depth);
-    const Vec2 pixels = engine.ScreenSize() * engine.PixelScale();
-    list_.Begin(std::max(1, int(std::lround(pixels.x))), std::max(1, int(std::lround(pixels.y))),
-                cameras_.empty() ? kBlack : cameras_.front()->background, &engine.GetAssets().Get<Sprite>("white"));
-    for (const Camera* camera : cameras_) DrawCamera(engine, *camera);
+    const Vec2 screen = engine.ScreenSize();
+    const Vec2 pixels{std::max(1.0f, std::round(screen.x * engine.PixelScale())),
+                      std::max(1.0f, std::round(screen.y * engine.PixelScale()))};
+    const Affine screenToPixels{{pixels.x / screen.x, 0}, {0, -pixels.y / screen.y}, {0, pixels.y}};
+
+    list_.Begin(int(pixels.x), int(pixels.y), cameras_.empty() ? kBlack : cameras_.front()->background,
+                &engine.GetAssets().Get<Sprite>("white"));
+    for (const Camera* camera : cameras_) {
+        SortWhatIsSeen(*camera, true);
+        list_.SetView(screenToPixels * camera->WorldToScreenTransform());
+        VisitInOrder(kTopGroup, [this](const Entry& entry) {
+            list_.BeginRenderer(entry.renderer->Object().LocalToWorld(), entry.tint, entry.clip);
+            Guarded([&] { entry.renderer->Draw(list_); });
+        });
+    }
     list_.End();
     return list_;
 }
 
-void SceneDrawer::DrawCamera(const Engine& engine, const Camera& camera) {
+void SceneDrawer::ForEachInView(const Visitor& visit) {
+    std::ranges::sort(cameras_, {}, &Camera::depth);
+    for (Camera* camera : cameras_) {
+        SortWhatIsSeen(*camera, false);
+        VisitInOrder(kTopGroup, [&](const Entry& entry) { visit(*entry.renderer, entry.clip, *camera); });
+    }
+}
+
+void SceneDrawer::SortWhatIsSeen(const Camera& camera, bool skipTransparent) {
     camera_ = &camera;
     view_ = camera.View();
+    skipsTransparent_ = skipTransparent;
     entries_.assign(1, {.firstMember = kNoMembers});
     sorted_.clear();
-    for (const auto& object : engine.GetScene().TopLevel()) {
+    for (const auto& object : camera.Object().OwningScene().TopLevel()) {
         if (object->IsActiveSelf()) Gather(*object, {.group = kTopGroup});
     }
 
@@ -42,23 +72,17 @@ void SceneDrawer::DrawCamera(const Engine& engine, const Camera& camera) {
         return std::tie(a.group, a.order, b.z, a.entry) < std::tie(b.group, b.order, a.z, b.entry);
     });
     for (int i = static_cast<int>(sorted_.size()) - 1; i >= 0; --i) entries_[sorted_[i].group].firstMember = i;
-
-    const Vec2 screen = engine.ScreenSize();
-    const Vec2 pixels{float(list_.Width()), float(list_.Height())};
-    const Affine screenToPixels{{pixels.x / screen.x, 0}, {0, -pixels.y / screen.y}, {0, pixels.y}};
-    list_.SetView(screenToPixels * camera.WorldToScreenTransform());
-    DrawGroup(kTopGroup);
 }
 
 void SceneDrawer::Gather(const SceneObject& object, Inherited inherited) {
-    if (object.Layer() != kDefaultLayer) inherited.state.layer = object.Layer();
+    if (object.Layer() != kDefaultLayer && !inherited.state.isLayerFixed) inherited.state.layer = object.Layer();
     for (const auto& behaviour : object.Behaviours()) {
         if (behaviour->drawRole_ != Behaviour::DrawRole::Scope || !behaviour->running_) continue;
         const auto& scope = static_cast<const DrawScope&>(*behaviour);
         scope.Apply(inherited.state);
         if (scope.isSortingGroup_) EnterGroup(static_cast<const SortingGroup&>(scope), inherited);
     }
-    if (inherited.state.tint.a <= 0) return;
+    if (skipsTransparent_ && inherited.state.tint.a <= 0) return;
 
     if (camera_->layers & MaskOf(inherited.state.layer)) {
         for (const auto& behaviour : object.Behaviours()) {
@@ -80,7 +104,7 @@ void SceneDrawer::EnterGroup(const SortingGroup& group, Inherited& inherited) {
 void SceneDrawer::AddIfSeen(Renderer& renderer, const Inherited& inherited) {
     const Rect bounds = renderer.Object().LocalToWorld().Bounds(renderer.LocalBounds());
     if (!bounds.Overlaps(view_) || !bounds.Overlaps(inherited.state.clip)) return;
-    const Entry entry{&renderer, inherited.state.tint * renderer.color, inherited.state.clip};
+    const Entry entry{&renderer, inherited.state.tint * renderer.Tint(), inherited.state.clip};
     AddEntry(entry, renderer.sortingOrder, renderer.Object(), inherited);
 }
 
@@ -91,20 +115,6 @@ int SceneDrawer::AddEntry(const Entry& entry, int order, const SceneObject& obje
     const float z = inherited.ignoresDepth ? 0 : object.Position().z;
     if (IsFinite(z)) sorted_.push_back({inherited.group, order, z, index});
     return index;
-}
-
-void SceneDrawer::DrawGroup(int group) {
-    const int first = entries_[group].firstMember;
-    if (first == kNoMembers) return;
-    for (std::size_t i = first; i < sorted_.size() && sorted_[i].group == group; ++i) {
-        const Entry& entry = entries_[sorted_[i].entry];
-        if (entry.renderer) {
-            list_.BeginRenderer(entry.renderer->Object().LocalToWorld(), entry.tint, entry.clip);
-            Guarded([&] { entry.renderer->Draw(list_); });
-        } else {
-            DrawGroup(sorted_[i].entry);
-        }
-    }
 }
 
 }  // namespace engine

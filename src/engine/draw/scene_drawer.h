@@ -48,16 +48,18 @@ private:
         bool ignoresDepth;
     };
 
-    void DrawCamera(const Engine& engine, const Camera& camera);
+    template <class Visit>
+    void VisitInOrder(int group, const Visit& visit);
+    void SortWhatIsSeen(const Camera& camera, bool skipTransparent);
     void Gather(const SceneObject& object, Inherited inherited);
     void EnterGroup(const SortingGroup& group, Inherited& inherited);
     void AddIfSeen(Renderer& renderer, const Inherited& inherited);
     int AddEntry(const Entry& entry, int order, const SceneObject& object, const Inherited& inherited);
-    void DrawGroup(int group);
 
     std::vector<Camera*> cameras_;
     const Camera* camera_ = nullptr;
     Rect view_;
+    bool skipsTransparent_ = true;
     std::vector<Entry> entries_;
     std::vector<SortKey> sorted_;
     DrawList list_;

@@ -67,7 +67,9 @@ public:
           color_(color),
           uv_(texelSize * list.PixelsPerLocalUnit() < kSmallestTexel ? sprite.halfUv : sprite.uv) {}
 
-    void Stretch(const Rect& area) const { list_.AddQuad(*sprite_.texture, PartOf(area, sprite_.trimmed), uv_, color_); }
+    void Stretch(const Rect& area) const {
+        list_.AddQuad(*sprite_.texture, PartOf(area, sprite_.trimmed), uv_, color_);
+    }
 
     // Stretches `source` (fractions of the authored picture) over `target`, and shows what lies in `window`.
     void Piece(const Rect& source, const Rect& target, const Rect& window) const {

@@ -108,7 +108,7 @@ void SceneObject::SetParent(Handle<SceneObject> parent, bool keepWorld) {
     SceneObject& formerParent = *parent_;
     target.Adopt(Detach());
     if (keepWorld) {
-        const Vec3 inherited = target.WorldScale();
+        const Vec3 inherited = InheritedScale();
         SetLocalScale({DivideUnlessZero(scale.x, inherited.x), DivideUnlessZero(scale.y, inherited.y),
                        DivideUnlessZero(scale.z, inherited.z)});
         SetRotation(rotation);
@@ -217,7 +217,16 @@ void SceneObject::SetLocalRotation(float degrees) {
     if (std::exchange(localRotation_, degrees) != degrees) MarkWorldStale();
 }
 
-Vec3 SceneObject::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }
+void SceneObject::SetScaleFactor(float factor) {
+    if (std::exchange(scaleFactor_, factor) != factor) MarkWorldStale();
+}
+
+Vec3 SceneObject::WorldScale() const { return InheritedScale() * localScale_; }
+
+// All that multiplies the local scale.
+Vec3 SceneObject::InheritedScale() const {
+    return (parent_ ? parent_->WorldScale() : kUnitScale) * Vec3{scaleFactor_, scaleFactor_, 1};
+}
 
 float SceneObject::Rotation() const {
     if (!parent_) return localRotation_;
@@ -247,7 +256,7 @@ void SceneObject::MarkWorldStale() {
 }
 
 void SceneObject::RefreshWorld() const {
-    localToWorld_ = Affine::From(localPosition_.XY(), localRotation_, localScale_.XY());
+    localToWorld_ = LocalToParent();
     worldZ_ = localPosition_.z;
     if (parent_) {
         localToWorld_ = parent_->LocalToWorld() * localToWorld_;

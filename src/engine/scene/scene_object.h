@@ -176,6 +176,7 @@ private:
     void MarkDestroyed();
     void Expire();
     void NotifyChildrenChanged();
+    [[nodiscard]] Vec3 InheritedScale() const;
     void MarkWorldStale();
     void RefreshWorld() const;
 

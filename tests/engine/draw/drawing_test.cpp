@@ -102,7 +102,8 @@ TEST_F(DrawingTest, WhatIsOutOfViewOrNotFiniteAddsNoQuads) {
 }
 
 TEST_F(DrawingTest, TheScreenIsAnchoredBetweenItsTwoShapesAndPointsConvertBothWays) {
-    for (const auto& [width, height, layoutHeight] : {std::tuple{1920, 1080, 1920}, {540, 1080, 2160}, {100, 900, 2520}}) {
+    for (const auto& [width, height, layoutHeight] :
+         {std::tuple{1920, 1080, 1920}, {540, 1080, 2160}, {100, 900, 2520}}) {
         engine.SetSurfaceSize(width, height);
         EXPECT_NEAR(engine.ScreenSize().y, layoutHeight, 0.01);
         EXPECT_LT(Length(camera.ScreenToWorld(engine.ScreenSize()).XY() - camera.View().max), 1e-4f);
