@@ -49,17 +49,4 @@ void PlayMoneySound(AudioPlayerViewComponent& self);
 void PlayUpgradeSound(AudioPlayerViewComponent& self);
 
 }  // namespace AudioPlayerViewComponentSystem
-
-// How widgets reach the player on the current world's view, which lies in a layer above them.
-struct WorldAudioHooks {
-    AudioPlayerViewComponent& (*currentPlayer)(EntityScene& scene);
-};
-
-// Those two sounds on the current world's player. A game without world views stays silent.
-namespace WorldAudio {
-
-void PlayMoneySound(const Entity& any);
-void PlayUpgradeSound(const Entity& any);
-
-}  // namespace WorldAudio
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/text_format.h"
+#include "config/time_text.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ namespace RichTextHelper {
 inline constexpr std::string_view moneyFormat = "<sprite name=T_钱> {0} ";
 inline constexpr std::string_view gemFormat = "<sprite name=T_钻石> {0} ";
 inline constexpr std::string_view adFormat = "<sprite name=T_广告> {0} ";
-inline constexpr std::string_view timeFormat = "<sprite name=T_时间> {0} ";
+inline constexpr std::string_view timeFormat = TimeFormat::kTimeIconFormat;
 inline constexpr std::string_view adMoneyFormat = moneyFormat;
 
 [[nodiscard]] std::string GetMoneyFormat(std::string_view value);

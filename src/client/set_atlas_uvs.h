@@ -5,7 +5,6 @@
 #include "engine/scene/behaviour.h"
 
 namespace engine {
-struct Rect;
 class Renderer;
 }  // namespace engine
 
