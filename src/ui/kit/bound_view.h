@@ -125,7 +125,22 @@ struct Widget : Entity {
     using ViewComponent = ViewComponentType;
 
     [[nodiscard]] ViewComponent& View() const { return Require<ViewComponent>(); }
+
+    // Whether it has a view, and the view a root object.
+    [[nodiscard]] bool IsBound() const {
+        const ViewComponent* view = GetComponent<ViewComponent>();
+        return view && view->uiTransform;
+    }
+    void SetRootActive(bool active) const { BehaviourExtension::SetActive(View().uiTransform, active); }
 };
+
+// Keeps the context of a show in `data` when it is a T. Any other context, and none, changes nothing.
+template <class T>
+bool TakeContext(Ref<T>& data, Entity* context) {
+    T* match = dynamic_cast<T*>(context);
+    if (match) data = match;
+    return match != nullptr;
+}
 
 // Makes a widget a child of `owner`, bound to `root`.
 template <class W>

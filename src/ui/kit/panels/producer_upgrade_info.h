@@ -1,6 +1,7 @@
 // The upgrade panel. There is one for the whole town, moved to the truck that the player taps.
 #pragma once
 
+#include "client/guide_finger.h"
 #include "ui/kit/widgets/action_buttons.h"
 #include "ui/kit/widgets/bars.h"
 #include "ui/kit/widgets/price_buttons.h"
@@ -28,6 +29,7 @@ struct ESProducerUpgradeInfoViewComponent final : BoundView {
 
 struct ESProducerUpgradeInfo final : Widget<ESProducerUpgradeInfoViewComponent> {
     Ref<Producer> data;
+    GuideFinger beginnerGuideFingerView;
     bool isShow = false;
     bool isClosing = false;
 };

@@ -1,6 +1,7 @@
 // The panel on a street that has been bought: the build's countdown, and then the button that opens the street.
 #pragma once
 
+#include "client/guide_finger.h"
 #include "ui/kit/widgets/action_buttons.h"
 #include "ui/kit/widgets/ad_buttons.h"
 #include "ui/kit/widgets/bars.h"
@@ -26,6 +27,7 @@ struct ESProductionLineAvailableInfo final : Widget<ESProductionLineAvailableInf
     void Update();
 
     Ref<ProductionLine> data;
+    GuideFinger beginnerGuideFingerView;
 };
 
 namespace ESProductionLineAvailableInfoSystem {
