@@ -3,6 +3,7 @@
 #include "config/config_component.h"
 #include "core/root.h"
 #include "core/time/time_scale_component.h"
+#include "engine/ui/advertisement_card.h"
 
 namespace game::CodeLoadCompleteLoading {
 
@@ -12,6 +13,7 @@ void InitSDK() { InitScene(); }
 
 KoVoid InitScene() {
     EntityScene& scene = Root::Scene();
+    engine::AdvertisementCard::UseTemplate("advertisement/card");
     auto& config = scene.AddComponent<ConfigComponent>();
     co_await ConfigComponentSystem::Load(config);
     ConfigComponentSystem::SwitchLanguage(config, LanguageType::En);

@@ -10,6 +10,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/advertisement_card.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -35,6 +36,7 @@ void RegisterBuiltInBehaviours(BehaviourTypes& types) {
     types.Register<SortingGroup>("SortingGroup");
     types.Register<SpriteRenderer>("Sprite");
 
+    types.Register<AdvertisementCard>("AdvertisementCard");
     types.Register<Button>("Button");
     types.Register<Canvas>("Canvas");
     types.Register<CanvasGroup>("CanvasGroup");

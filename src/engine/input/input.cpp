@@ -10,7 +10,7 @@ Input::Input() {
     for (int i = 0; i < kMaxFingers; ++i) fingers_[i].index = i;
 }
 
-int Input::ActiveFingerCount() const { return static_cast<int>(std::ranges::count(fingers_, true, &Finger::isDown)); }
+int Input::ActiveFingerCount() const { return static_cast<int>(std::ranges::count(signalled_, true)); }
 
 void Input::Press(Vec2 screenPosition, ContactId contact) {
     reported_.push_back({Kind::Press, contact, screenPosition});
@@ -82,21 +82,23 @@ void Input::PutDown(const Report& report, Receiver& interface) {
     contacts_[finger->index] = report.contact;
     finger->screenPosition = report.position;
     finger->isDown = true;
+    signalled_[finger->index] = !interfaceOnly_;
     interface.OnFingerDown(*finger);
-    fingerDown.Emit(*finger);
+    if (signalled_[finger->index]) fingerDown.Emit(*finger);
 }
 
 void Input::MoveTo(Finger& finger, Vec2 position, Receiver& interface) {
     if (position == finger.screenPosition) return;
     finger.screenPosition = position;
     interface.OnFingerMove(finger);
-    fingerMove.Emit(finger);
+    if (signalled_[finger.index]) fingerMove.Emit(finger);
 }
 
 void Input::Lift(Finger& finger, bool cancelled, Receiver& interface) {
     finger.isDown = false;
+    const bool signalled = std::exchange(signalled_[finger.index], false);
     interface.OnFingerUp(finger, cancelled);
-    fingerUp.Emit(finger);
+    if (signalled) fingerUp.Emit(finger);
 }
 
 Finger* Input::FingerOf(ContactId contact) {

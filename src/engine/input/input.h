@@ -49,6 +49,8 @@ public:
     // Every finger the screen supports, touching or not.
     [[nodiscard]] std::span<const Finger> Fingers() const { return fingers_; }
     [[nodiscard]] int ActiveFingerCount() const;
+    // A finger put down while this is on reaches the interface's controls only: it is neither signalled nor counted.
+    void SetInterfaceOnly(bool on) { interfaceOnly_ = on; }
 
     void Press(Vec2 screenPosition, ContactId contact = 0);
     void Move(Vec2 screenPosition, ContactId contact = 0);
@@ -81,6 +83,8 @@ private:
 
     std::array<Finger, kMaxFingers> fingers_;
     std::array<ContactId, kMaxFingers> contacts_{};
+    std::array<bool, kMaxFingers> signalled_{};
+    bool interfaceOnly_ = false;
     std::vector<Report> reported_;
     std::vector<Report> delivering_;
 };
