@@ -16,6 +16,7 @@ Handle<Camera> Camera::ForLayer(int layer) {
 
 void Camera::Read(Fields& fields) {
     fields("size", orthographicSize);
+    fields("width", fixedWidth);
     fields("depth", depth);
     fields("background", background);
     if (std::vector<std::string> names; fields("layers", names)) {
@@ -29,15 +30,17 @@ float Camera::Aspect() const {
     return screen.x / screen.y;
 }
 
+float Camera::HalfHeight() const { return fixedWidth > 0 ? fixedWidth / 2 / Aspect() : orthographicSize; }
+
 Rect Camera::View() const {
     const Vec2 center = Object().Position().XY();
-    const Vec2 reach{orthographicSize * Aspect(), orthographicSize};
+    const Vec2 reach{HalfHeight() * Aspect(), HalfHeight()};
     return {center - reach, center + reach};
 }
 
 Affine Camera::WorldToScreenTransform() const {
     const Vec2 screen = Engine::Current().ScreenSize();
-    const float scale = screen.y / (2 * orthographicSize);
+    const float scale = screen.y / (2 * HalfHeight());
     return {{scale, 0}, {0, scale}, screen / 2 - Object().Position().XY() * scale};
 }
 

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] Vec3 ScreenToWorld(Vec2 screenPoint) const;
 
     float orthographicSize = 15;  // Half the height of the view, in world units.
+    float fixedWidth = 0;         // When above 0 the view has this width instead, and a taller screen shows more.
     LayerMask layers = ~MaskOf(kInterfaceLayer);
     int depth = 0;              // Cameras draw by ascending depth.
     Color background = kBlack;  // The first camera's clears the screen.
@@ -32,6 +33,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    [[nodiscard]] float HalfHeight() const;
 };
 
 }  // namespace engine

@@ -4,6 +4,11 @@
 // then in the order of the tree. A sorting group takes one place in that order for everything below it.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "engine/geometry.h"
 #include "engine/scene/behaviour.h"
 
@@ -25,8 +30,15 @@ public:
     // Must not change the scene.
     virtual void Draw(DrawList& list) = 0;
 
+    // Named numbers of this renderer alone. One never set reads as 0.
+    void SetFloat(std::string_view name, float value);
+    [[nodiscard]] float GetFloat(std::string_view name) const;
+
     Color color;
     int sortingOrder = 0;
+
+protected:
+    std::vector<std::pair<std::string, float>> properties_;
 };
 
 // What a subtree inherits while it is drawn.

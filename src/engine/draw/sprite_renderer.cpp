@@ -35,22 +35,6 @@ void SpriteRenderer::Draw(DrawList& list) {
     list.AddSprite(*sprite, LocalBounds(), kWhite, shown);
 }
 
-void SpriteRenderer::SetFloat(std::string_view name, float value) {
-    for (auto& [known, stored] : properties_) {
-        if (known != name) continue;
-        stored = value;
-        return;
-    }
-    properties_.emplace_back(name, value);
-}
-
-float SpriteRenderer::GetFloat(std::string_view name) const {
-    for (const auto& [known, value] : properties_) {
-        if (known == name) return value;
-    }
-    return 0;
-}
-
 void Decode(const DataNode& node, FillFrom& value) {
     using enum FillFrom;
     value = DecodeChoice<FillFrom>(node, {{"left", Left},

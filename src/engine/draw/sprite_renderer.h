@@ -2,10 +2,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/renderer.h"
@@ -22,17 +19,10 @@ public:
     [[nodiscard]] Rect LocalBounds() const override;
     void Draw(DrawList& list) override;
 
-    // Named numbers of this renderer alone. One never set reads as 0.
-    void SetFloat(std::string_view name, float value);
-    [[nodiscard]] float GetFloat(std::string_view name) const;
-
     const Sprite* sprite = nullptr;
     std::optional<Vec2> size;                            // In world units; the sprite's own unless set.
     SpriteStyle style{.pixelSize = 1 / kPixelsPerUnit};  // Flips mirror it about its pivot.
     Blend blend = Blend::Normal;
-
-private:
-    std::vector<std::pair<std::string, float>> properties_;
 };
 
 // For Fields: left, right, bottom, top, clockwise, anticlockwise; stretch, slice, tile; normal, additive.
