@@ -35,6 +35,7 @@ struct Assets::Store {
     std::optional<NameMap<std::string>> pathsByKey;
     std::optional<NameMap<Color>> palette;
     std::optional<Atlas> atlas;
+    NameMap<std::string> redirects;
     NameMap<DataNode> templateSources;
     NameMap<Template> templates;
     NameMap<NameMap<Loaded>> byTypeAndPath;
@@ -107,6 +108,10 @@ void Assets::FailMissing(std::string_view type, std::string_view path) const {
     throw DataError(fmt::format("{}: there is no such {} in {}", path, type.substr(type.rfind(':') + 1), folder_));
 }
 
+void Assets::Redirect(std::string_view folder, std::string elsewhere) {
+    store_->redirects[std::string(folder)] = std::move(elsewhere);
+}
+
 std::string Assets::FullPath(std::string_view file) const { return fs::path(folder_) / file; }
 
 bool Assets::HasFile(std::string_view file) const {
@@ -119,7 +124,8 @@ DataNode Assets::ReadData(std::string_view file) const { return DataNode::Parse(
 std::vector<ByteAsset> Assets::ReadFolder(std::string_view folder) const {
     std::vector<ByteAsset> assets;
     std::error_code missing;
-    for (const auto& entry : fs::directory_iterator(FullPath(folder), missing)) {
+    const std::string* elsewhere = FindIn(store_->redirects, folder);
+    for (const auto& entry : fs::directory_iterator(elsewhere ? *elsewhere : FullPath(folder), missing)) {
         if (!entry.is_regular_file()) continue;
         const std::string bytes = ReadTextFile(entry.path());
         assets.push_back({entry.path().stem(), {bytes.begin(), bytes.end()}});

@@ -61,11 +61,14 @@ public:
     // The paths of all packaged templates, sorted.
     [[nodiscard]] std::vector<std::string> TemplatePaths() const;
 
+    // Has ReadFolder look for `folder` in `elsewhere` instead.
+    void Redirect(std::string_view folder, std::string elsewhere);
+
     // Plain files, by their path below the assets folder, extension included. These are not cached.
     [[nodiscard]] std::string FullPath(std::string_view file) const;
     [[nodiscard]] bool HasFile(std::string_view file) const;
     [[nodiscard]] DataNode ReadData(std::string_view file) const;
-    // Every file directly in `folder`, sorted by name; none if there is no such folder. `folder` may be absolute.
+    // Every file directly in `folder`, sorted by name; none if there is no such folder.
     [[nodiscard]] std::vector<ByteAsset> ReadFolder(std::string_view folder) const;
 
 private:

@@ -2,6 +2,7 @@
 // machines that have none.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/draw/texture.h"
@@ -20,5 +21,8 @@ struct Picture {
 
 // `picture` takes the list's size.
 void Rasterize(const DrawList& list, Picture& picture);
+
+// Throws when the file cannot be written.
+void SavePng(const Picture& picture, const std::string& path);
 
 }  // namespace engine

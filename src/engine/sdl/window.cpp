@@ -1,0 +1,177 @@
+#include "engine/sdl/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestHeight = 320;
+constexpr float kShareOfDisplayHeight = 0.9f;
+
+// The mouse buttons are negative, to keep clear of the touch devices' own numbers.
+constexpr ContactId ContactOfButton(int button) { return -button; }
+constexpr int kFingerButtons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT};
+
+int WidthFor(int height) { return int(float(height) * kLayoutWidth / kMinLayoutHeight); }
+
+int OpeningHeight() {
+    SDL_Rect display{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &display);
+    // A multiple of 16 gives a width of whole pixels.
+    const int height = int(float(display.h) * kShareOfDisplayHeight) / 16 * 16;
+    return std::clamp(height, kSmallestHeight, int(kMinLayoutHeight));
+}
+
+// Left to itself, SDL falls back on a driver that shows nothing.
+bool StartVisibleVideo() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const auto start = [](const char* variable, const char* driver) {
+        return SDL_getenv(variable) && SDL_SetHint(SDL_HINT_VIDEODRIVER, driver) &&
+               SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    };
+    return start("DISPLAY", "x11") || start("WAYLAND_DISPLAY", "wayland");
+}
+
+}  // namespace
+
+Window::VideoScope::VideoScope() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (!StartVisibleVideo()) throw std::runtime_error("there is no display to open a window on");
+}
+
+Window::VideoScope::~VideoScope() { SDL_Quit(); }
+
+Window::Window(const std::string& title) {
+    const int height = OpeningHeight();
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
+                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_.get(), WidthFor(kSmallestHeight), kSmallestHeight);
+    presenter_ = MakeGpuPresenter(*window_);
+    if (!presenter_) presenter_ = MakeSoftwarePresenter(*window_);
+    SDL_ShowWindow(window_.get());
+}
+
+void Window::FitScreen(Engine& engine) {
+    const auto [width, height] = presenter_->SurfaceSize();
+    engine.SetSurfaceSize(width, height);
+    surfaceSize_ = {float(width), float(height)};
+    screenSize_ = engine.ScreenSize();
+    const Vec2 size = screenSize_ * engine.PixelScale();
+    const Vec2 margin = (surfaceSize_ - size) / 2;
+    viewport_ = Rect::FromSize({std::max(0.0f, std::floor(margin.x)), std::max(0.0f, std::floor(margin.y))}, size);
+}
+
+void Window::Show(Engine& engine) {
+    engine.KeepsScreenAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    presenter_->Present(engine.Draw(), int(viewport_.min.x), int(viewport_.min.y));
+}
+
+void Window::PumpEvents(Engine& engine) {
+    SDL_Event event;
+    if (!engine.IsFocused() && SDL_WaitEvent(&event)) OnEvent(event, engine);
+    while (SDL_PollEvent(&event)) OnEvent(event, engine);
+    engine.SetFocused(hasFocus_ && !isMinimized_);
+}
+
+void Window::OnEvent(const SDL_Event& event, Engine& engine) {
+    switch (event.type) {
+        case SDL_QUIT:  // Also SIGINT and SIGTERM.
+            return engine.RequestQuit();
+        case SDL_WINDOWEVENT:
+            return OnWindowEvent(event.window, engine);
+        case SDL_RENDER_DEVICE_RESET:
+            return presenter_->ForgetTextures();
+    }
+    // No frame would take it, and it would all arrive at once when the player comes back.
+    if (!hasFocus_) return;
+
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return OnMouseButton(event.button, engine);
+        case SDL_MOUSEMOTION:
+            return OnMouseMotion(event.motion, engine);
+        case SDL_MOUSEWHEEL:
+            return engine.GetInput().Scroll(ScreenPointOfMouse(event.wheel.mouseX, event.wheel.mouseY),
+                                            event.wheel.preciseY);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            return OnTouch(event.tfinger, engine);
+        case SDL_TEXTINPUT:
+            return engine.GetInput().Type(event.text.text);
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) engine.GetInput().Type("\b");
+    }
+}
+
+void Window::OnWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            hasFocus_ = true;
+            isMinimized_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            hasFocus_ = false;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            isMinimized_ = event.event == SDL_WINDOWEVENT_MINIMIZED;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            FitScreen(engine);
+            if (!engine.IsFocused()) Show(engine);
+            break;
+    }
+}
+
+void Window::OnMouseButton(const SDL_MouseButtonEvent& event, Engine& engine) const {
+    if (!std::ranges::count(kFingerButtons, event.button)) return;
+    const Vec2 point = ScreenPointOfMouse(event.x, event.y);
+    if (event.state == SDL_RELEASED) {
+        engine.GetInput().Release(point, ContactOfButton(event.button));
+    } else if (Rect{{}, screenSize_}.Contains(point)) {
+        engine.GetInput().Press(point, ContactOfButton(event.button));
+    }
+}
+
+void Window::OnMouseMotion(const SDL_MouseMotionEvent& event, Engine& engine) const {
+    for (const int button : kFingerButtons) {
+        if (!(event.state & SDL_BUTTON(button))) continue;
+        engine.GetInput().Move(ScreenPointOfMouse(event.x, event.y), ContactOfButton(button));
+    }
+}
+
+void Window::OnTouch(const SDL_TouchFingerEvent& event, Engine& engine) const {
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A touchpad moves the mouse.
+    const Vec2 point = ScreenPointOfTouch({event.x, event.y});
+    if (event.type == SDL_FINGERUP) {
+        engine.GetInput().Release(point, event.fingerId);
+    } else if (event.type == SDL_FINGERMOTION) {
+        engine.GetInput().Move(point, event.fingerId);
+    } else if (Rect{{}, screenSize_}.Contains(point)) {
+        engine.GetInput().Press(point, event.fingerId);
+    }
+}
+
+// The window's own units are not real pixels on a dense display.
+Vec2 Window::ScreenPointOfMouse(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return ScreenPointOfTouch({(float(x) + 0.5f) / float(width), (float(y) + 0.5f) / float(height)});
+}
+
+Vec2 Window::ScreenPointOfTouch(Vec2 fractions) const {
+    const Vec2 pixel = fractions * surfaceSize_ - viewport_.min;
+    return screenSize_ * Vec2{pixel.x / viewport_.Width(), 1 - pixel.y / viewport_.Height()};
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// The game's window: shows the engine's frames, and reports fingers, focus, size and quitting to it.
+#pragma once
+
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/sdl/owned.h"
+#include "engine/sdl/presenter.h"
+
+namespace engine {
+
+class Engine;
+
+class Window {
+public:
+    // Throws when there is no display.
+    explicit Window(const std::string& title);
+
+    // Hands on all that has happened. While the engine is out of focus, first sleeps until something does.
+    void PumpEvents(Engine& engine);
+    void FitScreen(Engine& engine);
+    void Show(Engine& engine);
+
+private:
+    struct VideoScope {
+        VideoScope();
+        ~VideoScope();
+    };
+
+    void OnEvent(const SDL_Event& event, Engine& engine);
+    void OnWindowEvent(const SDL_WindowEvent& event, Engine& engine);
+    void OnMouseButton(const SDL_MouseButtonEvent& event, Engine& engine) const;
+    void OnMouseMotion(const SDL_MouseMotionEvent& event, Engine& engine) const;
+    void OnTouch(const SDL_TouchFingerEvent& event, Engine& engine) const;
+    [[nodiscard]] Vec2 ScreenPointOfMouse(int x, int y) const;
+    [[nodiscard]] Vec2 ScreenPointOfTouch(Vec2 fractions) const;
+
+    VideoScope video_;
+    Owned<SDL_Window> window_;
+    std::unique_ptr<Presenter> presenter_;
+    Vec2 surfaceSize_;
+    Vec2 screenSize_;
+    Rect viewport_;  // Where the screen lies on the surface, in real pixels from the top left.
+    // Focused until told otherwise, because without a window manager nobody ever tells.
+    bool hasFocus_ = true;
+    bool isMinimized_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// What a player and the world around the game can do.
+#include "engine/input/input.h"
+#include "tools/playtest/commands.h"
+#include "tools/playtest/objects.h"
+#include "tools/playtest/session.h"
+
+namespace playtest {
+namespace {
+
+engine::Vec2 PointAt(const Arguments& arguments, std::size_t index) {
+    return {float(arguments.Number(index)), float(arguments.Number(index + 1))};
+}
+
+engine::AdSupply SupplyNamed(const std::string& name) {
+    if (name == "ready") return engine::AdSupply::Ready;
+    if (name == "none") return engine::AdSupply::None;
+    if (name == "fail") return engine::AdSupply::Fail;
+    throw Failure("'" + name + "' is not ready, none or fail");
+}
+
+void SetScreen(Session& session, const Arguments& arguments) {
+    const engine::Vec2 size = PointAt(arguments, 0);
+    if (!engine::Rect{{16, 16}, {8192, 8192}}.Contains(size)) throw Failure("no screen has that size");
+    session.SetSurfaceSize(int(size.x), int(size.y));
+}
+
+}  // namespace
+
+void AddPlayerCommands(Commands& commands) {
+    commands.Add("wait S", "runs S seconds of frames",
+                 [](Session& session, const Arguments& arguments) { session.Wait(arguments.Number(0)); });
+    commands.Add("tap PATH", "taps the first shown button at or below PATH",
+                 [](Session& session, const Arguments& arguments) { session.Tap(*RequireButton(arguments[0])); });
+    commands.Add("tapat X Y", "taps a point, in layout pixels from the bottom left",
+                 [](Session& session, const Arguments& arguments) { session.Tap(PointAt(arguments, 0)); });
+    commands.Add("drag X1 Y1 X2 Y2", "drags from one point to another", [](Session& session, const Arguments& arguments) {
+        session.Drag(PointAt(arguments, 0), PointAt(arguments, 2));
+    });
+    commands.Add("look PATH", "drags the world, or the list it is in, until PATH is in view",
+                 [](Session& session, const Arguments& arguments) { session.Look(RequireShown(arguments[0])); });
+    commands.Add("type TEXT...", "types into the selected field", [](Session& session, const Arguments& arguments) {
+        session.GetEngine().GetInput().Type(arguments.From(0));
+        session.Step();
+    });
+    commands.Add("away S", "loses focus, and regains it S seconds later",
+                 [](Session& session, const Arguments& arguments) { session.Away(arguments.Number(0)); });
+    commands.Add("restart [S]", "quits, and starts again S seconds later",
+                 [](Session& session, const Arguments& arguments) {
+                     session.Restart(arguments.Has(0) ? arguments.Number(0) : 0);
+                 });
+    commands.Add("ads ready|none|fail", "sets what the advertising service does next",
+                 [](Session& session, const Arguments& arguments) {
+                     session.Services().advertisements->SetSupply(SupplyNamed(arguments[0]));
+                 });
+    commands.Add("screen W H", "resizes the window, in real pixels", SetScreen);
+}
+
+}  // namespace playtest
