@@ -15,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/services/disk_file_store.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/objects.h"

@@ -1,0 +1,14 @@
+#include "app/behaviours.h"
+
+#include "app/game_launcher.h"
+#include "engine/assets/behaviour_types.h"
+#include "engine/engine.h"
+
+namespace game {
+
+void RegisterBehaviours(engine::Engine& engine) {
+    engine::BehaviourTypes& types = engine.GetBehaviourTypes();
+    types.Register<GameLauncher>("Launcher");
+}
+
+}  // namespace game
