@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "tools/playtest/objects.h"
 
@@ -36,7 +35,9 @@ anchor: fill
         session.Run(lines, "script");
     }
 
-    static engine::Signal<>& Clicks(std::string_view path) { return RequireButton(path)->Get<engine::Button>()->onClick; }
+    static engine::Signal<>& Clicks(std::string_view path) {
+        return RequireButton(path)->Get<engine::Button>()->onClick;
+    }
 
     Session session{{.bare = true}};
 };
@@ -65,17 +66,6 @@ TEST_F(SessionTest, AFailureNamesItsLine) {
     };
     for (const auto& [script, message] : cases) {
         EXPECT_THAT([&] { Play(script); }, testing::ThrowsMessage<Failure>(testing::HasSubstr(message)));
-    }
-}
-
-// A template that is only ever included must still stand alone, with its parameters' defaults.
-TEST(PackagedTemplatesTest, EachOneCanBeInstantiated) {
-    const Session session({.bare = true});
-    engine::Engine& engine = session.GetEngine();
-    engine::SceneObject& shelf = engine.GetScene().Create("shelf");
-    shelf.SetActive(false);
-    for (const std::string& path : engine.GetAssets().TemplatePaths()) {
-        EXPECT_NO_THROW(engine.Instantiate(path, shelf).Destroy()) << path;
     }
 }
 

@@ -31,7 +31,8 @@ void PrintTree(Session& session, const Arguments& arguments) {
 void ExpectText(Session&, const Arguments& arguments) {
     const std::vector<std::string> texts = ShownTexts(*RequireShown(arguments[0]));
     if (std::ranges::count(texts, arguments.From(1))) return;
-    throw Failure(fmt::format(R"({} shows "{}", not "{}")", arguments[0], fmt::join(texts, R"(", ")"), arguments.From(1)));
+    throw Failure(
+        fmt::format(R"({} shows "{}", not "{}")", arguments[0], fmt::join(texts, R"(", ")"), arguments.From(1)));
 }
 
 void ExpectHidden(Session&, const Arguments& arguments) {

@@ -30,7 +30,8 @@ CommandLine Parse(const Arguments& words) {
             line.options.dataFolder = words[++i];
         } else if (word == "--tables" && words.Has(i + 1)) {
             line.options.tablesFolder = words[++i];
-        } else if (word == "--seed" && words.Has(i + 1) && words.Number(i + 1) >= 0 && words.Number(i + 1) <= UINT32_MAX) {
+        } else if (word == "--seed" && words.Has(i + 1) && words.Number(i + 1) >= 0 &&
+                   words.Number(i + 1) <= UINT32_MAX) {
             line.options.seed = static_cast<std::uint32_t>(words.Number(++i));
         } else if (word == "--bare") {
             line.options.bare = true;

@@ -20,7 +20,8 @@ using engine::Rect;
 using engine::SceneObject;
 using engine::Vec2;
 
-void Match(const std::vector<std::unique_ptr<SceneObject>>& objects, std::string_view path, std::vector<Object>& found) {
+void Match(const std::vector<std::unique_ptr<SceneObject>>& objects, std::string_view path,
+           std::vector<Object>& found) {
     const auto [name, rest] = engine::SplitFirstName(path);
     for (const auto& object : objects) {
         const bool matches = object->Name() == name;
@@ -31,7 +32,8 @@ void Match(const std::vector<std::unique_ptr<SceneObject>>& objects, std::string
 
 engine::Handle<engine::Camera> CameraOf(const SceneObject& object) {
     const auto canvas = object.GetInParent<engine::Canvas>();
-    return engine::Camera::ForLayer(canvas && !canvas->IsWorldSpace() ? engine::kInterfaceLayer : engine::kDefaultLayer);
+    return engine::Camera::ForLayer(canvas && !canvas->IsWorldSpace() ? engine::kInterfaceLayer
+                                                                      : engine::kDefaultLayer);
 }
 
 std::string Plain(std::string text) {
@@ -82,7 +84,8 @@ Object RequireButton(std::string_view path) {
 
 Rect ScreenRectOf(const SceneObject& object) {
     const auto rect = object.Get<engine::RectTransform>();
-    return (CameraOf(object)->WorldToScreenTransform() * object.LocalToWorld()).Bounds(rect ? rect->LocalRect() : Rect{});
+    return (CameraOf(object)->WorldToScreenTransform() * object.LocalToWorld())
+        .Bounds(rect ? rect->LocalRect() : Rect{});
 }
 
 std::optional<Vec2> ReachablePoint(const SceneObject& button) {

@@ -33,9 +33,10 @@ void AddPlayerCommands(Commands& commands) {
                  [](Session& session, const Arguments& arguments) { session.Tap(*RequireButton(arguments[0])); });
     commands.Add("tapat X Y", "taps a point, in layout pixels from the bottom left",
                  [](Session& session, const Arguments& arguments) { session.Tap(PointAt(arguments, 0)); });
-    commands.Add("drag X1 Y1 X2 Y2", "drags from one point to another", [](Session& session, const Arguments& arguments) {
-        session.Drag(PointAt(arguments, 0), PointAt(arguments, 2));
-    });
+    commands.Add("drag X1 Y1 X2 Y2", "drags from one point to another",
+                 [](Session& session, const Arguments& arguments) {
+                     session.Drag(PointAt(arguments, 0), PointAt(arguments, 2));
+                 });
     commands.Add("look PATH", "drags the world, or the list it is in, until PATH is in view",
                  [](Session& session, const Arguments& arguments) { session.Look(RequireShown(arguments[0])); });
     commands.Add("type TEXT...", "types into the selected field", [](Session& session, const Arguments& arguments) {

@@ -1,4 +1,6 @@
 // Putting a template on the screen and posing it, to see how it looks.
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -18,6 +20,17 @@ void Spawn(Session& session, const Arguments& arguments) {
     session.Step();
 }
 
+// A template that is only ever included must still stand alone, with its parameters' defaults.
+void CheckTemplates(Session& session, const Arguments& arguments) {
+    engine::Engine& engine = session.GetEngine();
+    engine::SceneObject& shelf = engine.GetScene().Create("Shelf");
+    shelf.SetActive(false);
+    for (const std::string& path : engine.GetAssets().TemplatePaths()) {
+        if (path.starts_with(arguments.From(0))) engine::Guarded([&] { engine.Instantiate(path, shelf); });
+    }
+    shelf.Destroy();
+}
+
 void Move(Session&, const Arguments& arguments) {
     const Object object = RequireAny(arguments[0]);
     object->SetLocalPosition({float(arguments.Number(1)), float(arguments.Number(2)), object->LocalPosition().z});
@@ -34,6 +47,8 @@ void SetText(Session&, const Arguments& arguments) {
 void AddStagingCommands(Commands& commands) {
     commands.Add("spawn TEMPLATE [PARENT]", "makes an instance: a rectangle on the screen, anything else in the world",
                  Spawn);
+    commands.Add("templates [PREFIX]", "reports the mistakes in all templates, or those with that prefix",
+                 CheckTemplates);
     commands.Add("show PATH", "activates it",
                  [](Session&, const Arguments& arguments) { RequireAny(arguments[0])->SetActive(true); });
     commands.Add("hide PATH", "deactivates it",
