@@ -1,6 +1,7 @@
 #include "app/type_list.h"
 
 #include "app/start_up.h"
+#include "client/physics_view.h"
 #include "core/util/numeric_component.h"
 
 namespace game {
@@ -86,7 +87,7 @@ void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
     // types.Event(SideBarSelectiveFeatureActionStopEventUIMainRefresh);
     // types.Event(SideBarSelectiveFeatureActionStopEventProducerViewRefresh);
 
-    // types.Event(TouchFingerUpEventPhysicsRefresh);
+    types.Event(TouchFingerUpEventPhysicsRefresh);
     // types.Event(TouchFingerUpEventProducerUpgradeViewRefresh);
 
     // types.Event(WorldResetEventUIMainRefresh);
