@@ -4,6 +4,7 @@
 #include "client/behaviours.h"
 #include "engine/assets/behaviour_types.h"
 #include "engine/engine.h"
+#include "ui/kit/panels/mirror_on_left.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void RegisterBehaviours(engine::Engine& engine) {
     engine::BehaviourTypes& types = engine.GetBehaviourTypes();
     types.Register<GameLauncher>("Launcher");
     RegisterClientBehaviours(types);
+    types.Register<MirrorOnLeft>("MirrorOnLeft");
 }
 
 }  // namespace game
