@@ -1,0 +1,19 @@
+// A running framework with the packaged tables loaded and no language set.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "config/config_component.h"
+#include "tests/support/bare_framework.h"
+
+namespace game {
+
+class ConfiguredGame : public testing::Test {
+protected:
+    ConfiguredGame() { ConfigComponentSystem::Load(*config).GetResult(); }
+
+    BareFramework framework;
+    Ref<ConfigComponent> config = Root::Scene().AddComponent<ConfigComponent>();
+};
+
+}  // namespace game
