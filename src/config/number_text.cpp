@@ -16,7 +16,7 @@ namespace {
 // Adding zero turns a negative zero, which would be written "-0", into zero.
 double RoundHalfToEven(double value) { return std::nearbyint(value) + 0.0; }
 
-int CharactersBeforePoint(double value) { return static_cast<int>(fmt::formatted_size("{:.0f}", std::trunc(value))); }
+int CharactersBeforePoint(double value) { return static_cast<int>(fmt::format("{:.0f}", std::trunc(value)).size()); }
 
 }  // namespace
 

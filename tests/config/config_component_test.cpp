@@ -1,5 +1,6 @@
 #include "config/config_component.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
@@ -32,7 +33,7 @@ TEST_F(ConfigComponentTest, ABadFolderLeavesNoTableAvailable) {
     engine::ByteAsset& items = *std::ranges::find(files, "tbitem", &engine::ByteAsset::name);
     const engine::ByteAsset intact = items;
 
-    items.bytes.pop_back();
+    items.bytes.resize(4);
     EXPECT_THAT(load, ThrowsMessage<ConfigFormatError>(HasSubstr("tbitem: a value runs past the end")));
     items.name = "tbworld";
     EXPECT_THAT(load, ThrowsMessage<ConfigFormatError>(HasSubstr("tbitem: the file is missing")));

@@ -22,9 +22,24 @@ using MidnightTest = ConfiguredGame;
 
 TEST_F(NumberTextTest, ShortensToThreeDigitsWithHalvesToEven) {
     const std::pair<double, const char*> cases[] = {
-        {0.5, "0"}, {1.5, "2"}, {-0.4, "0"}, {-5000, "-5000"}, {999.4, "999"}, {999.5, "1000"}, {1000, "1000"},
-        {1000.4, "1K"}, {1234, "1.23K"}, {12345, "12.3K"}, {123456, "123K"}, {122500, "122K"}, {999999, "1000K"},
-        {1e6, "1M"}, {1.5e6, "1.5M"}, {2e17, "200aa"}, {Limits::max(), "180dt"}, {Limits::infinity(), "MAX"},
+        {0.5, "0"},
+        {1.5, "2"},
+        {-0.4, "0"},
+        {-5000, "-5000"},
+        {999.4, "999"},
+        {999.5, "1000"},
+        {1000, "1000"},
+        {1000.4, "1K"},
+        {1234, "1.23K"},
+        {12345, "12.3K"},
+        {123456, "123K"},
+        {122500, "122K"},
+        {999999, "1000K"},
+        {1e6, "1M"},
+        {1.5e6, "1.5M"},
+        {2e17, "200aa"},
+        {Limits::max(), "180dt"},
+        {Limits::infinity(), "MAX"},
         {Limits::quiet_NaN(), "MAX"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(ToUnit(value), text) << value;
@@ -46,12 +61,23 @@ TEST(KeepDecimalPlace, CutsTowardZeroWithinAnInt) {
 TEST(TimeText, WritesEveryFormat) {
     using enum ETimeFormatType;
     const std::tuple<ETimeFormatType, double, const char*> cases[] = {
-        {None, 3725.4, ""}, {One, 3725.4, "<sprite name=T_时间> 3725.4s "},
-        {Two, 3725.4, "1"}, {Two, 180000, "2"}, {Two, 300, "5"}, {Two, 0.0004, ""},
-        {Three, 3725.4, "01H 02M"}, {Three, 180000, "02D 02H"}, {Three, 65, "01M 05S"},
-        {Four, 3725.4, "01H 02M 05S"}, {Four, 180060, "02D 02H 01M"},
-        {Five, 3725.4, "02:05"}, {Five, 59.9996, "01:00"}, {Five, 59.9994, "00:59"}, {Five, Limits::quiet_NaN(), "00:00"},
-        {Six, 3725.49, "3725.4s"}, {Six, 3, "3s"},
+        {None, 3725.4, ""},
+        {One, 3725.4, "<sprite name=T_时间> 3725.4s "},
+        {Two, 3725.4, "1"},
+        {Two, 180000, "2"},
+        {Two, 300, "5"},
+        {Two, 0.0004, ""},
+        {Three, 3725.4, "01H 02M"},
+        {Three, 180000, "02D 02H"},
+        {Three, 65, "01M 05S"},
+        {Four, 3725.4, "01H 02M 05S"},
+        {Four, 180060, "02D 02H 01M"},
+        {Five, 3725.4, "02:05"},
+        {Five, 59.9996, "01:00"},
+        {Five, 59.9994, "00:59"},
+        {Five, Limits::quiet_NaN(), "00:00"},
+        {Six, 3725.49, "3725.4s"},
+        {Six, 3, "3s"},
     };
     for (const auto& [type, seconds, text] : cases) EXPECT_EQ(TimeFormat::Translate(type, seconds), text);
     EXPECT_THROW((void)TimeFormat::Translate(ETimeFormatType{7}, 1), std::out_of_range);
