@@ -1,6 +1,7 @@
 #include "engine/sdl/sdl_speakers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,7 +12,7 @@
 
 namespace engine {
 
-SdlSpeakers::SdlSpeakers() {
+void SdlSpeakers::Open() {
     constexpr int kSampleRate = 44100, kStereo = 2, kBufferSamples = 1024;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     // With no changes allowed SDL converts as it plays, instead of resampling a whole clip when it is loaded.
@@ -46,6 +47,7 @@ int SdlSpeakers::ChannelOf(Voice voice) const {
 }
 
 Voice SdlSpeakers::Play(const AudioClip& clip, bool loop, float volume) {
+    if (!std::exchange(triedToOpen_, true)) Open();
     Mix_Chunk* samples = open_ ? SamplesOf(clip) : nullptr;
     if (!samples) return {};
     int channel = Mix_GroupAvailable(-1);

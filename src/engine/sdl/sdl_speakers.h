@@ -3,7 +3,6 @@
 
 #include <array>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "engine/services/speakers.h"
@@ -12,10 +11,9 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// Without a sound device it is silent, and says nothing about it.
+// Opens the device for the first sound. Without one it is silent, and that is no error.
 class SdlSpeakers final : public Speakers {
 public:
-    SdlSpeakers();
     ~SdlSpeakers() override;
 
     Voice Play(const AudioClip& clip, bool loop, float volume) override;
@@ -23,13 +21,15 @@ public:
     void Stop(Voice voice) override;
 
 private:
-    // Few enough that a flurry of effects over the music cannot add up to clipping. One too many is dropped.
+    // Few, so that a flurry of effects does not pile up into noise. One too many is dropped.
     static constexpr int kChannels = 8;
 
+    void Open();
     [[nodiscard]] Mix_Chunk* SamplesOf(const AudioClip& clip);
     // -1 when it has none.
     [[nodiscard]] int ChannelOf(Voice voice) const;
 
+    bool triedToOpen_ = false;
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> samples_;  // By file; null for one that failed to load.
     std::array<Voice, kChannels> voices_{};

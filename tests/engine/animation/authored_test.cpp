@@ -126,21 +126,21 @@ Timeline: {/Steam: {x: 3}, loop: true}
 
 TEST_F(Authored, ASkeletonLoopsHoldsAndMirrors) {
     Skeleton& figure = *Spawn("Skeleton: {rig: skeletons/person, skin: skater}").Get<Skeleton>();
-    const auto hand = [&] { return figure.SlotPlacement("tool").origin.x; };
+    const auto hand = [&] { return figure.SlotPlacement("tool").origin; };
     figure.timeScale = 2;
     figure.Play("cook", true);
-    const float start = hand();
+    const Vec2 start = hand();
     Wait(0.35f);
-    const float raised = hand();
-    EXPECT_GT(std::abs(raised - start), 0.05f);
+    const Vec2 raised = hand();
+    EXPECT_GT(Length(raised - start), 0.05f);
     Wait(0.5f);
-    EXPECT_NEAR(hand(), raised, 1e-3f);
+    EXPECT_LT(Length(hand() - raised), 1e-3f);
 
     figure.Play("cook", false);
     Wait(0.85f);
-    EXPECT_NEAR(hand(), start, 1e-3f);
+    EXPECT_LT(Length(hand() - start), 1e-3f);
     figure.scaleX = -1;
-    EXPECT_NEAR(hand(), -start, 1e-3f);
+    EXPECT_NEAR(hand().x, -start.x, 1e-3f);
 }
 
 TEST_F(Authored, ASkeletonKeepsWhatItHoldsAcrossSkins) {
