@@ -47,16 +47,9 @@ public:
         ((stored-- > 0 ? Member(members) : void(members = {})), ...);
     }
 
-    // An entity that also hangs under its owner is stored twice, and read back as two objects.
-    template <class T>
-    void Member(Owned<T>& member) {
-        Owned<Entity> object = member;
-        InPlace(object, kSavedType<T>);
-        member = static_cast<T*>(object.Get());
-    }
-
 protected:
     ~Archive() = default;
+    static void RequireElement(const Entity* element);
 
 private:
     template <class T>
@@ -64,6 +57,14 @@ private:
     void Member(T& member) {
         static_assert(sizeof member == 4 || sizeof member == 8, "the save has no such kind of member");
         Raw(&member, sizeof member);
+    }
+
+    // An entity that also hangs under its owner is stored twice, and read back as two objects.
+    template <class T>
+    void Member(Owned<T>& member) {
+        Owned<Entity> object = member;
+        InPlace(object, kSavedType<T>);
+        member = static_cast<T*>(object.Get());
     }
 
     // An absent list reads as empty.
@@ -75,8 +76,6 @@ private:
             RequireElement(element.Get());
         }
     }
-
-    static void RequireElement(const Entity* element);
 
     virtual void Member(bool& member) = 0;
     virtual void Member(EntitySet& member) = 0;

@@ -233,6 +233,9 @@ template <class T>
     return GetUnlockChildDict(holder).dict.Values<T>();
 }
 
+// Null while none is unlocked.
+[[nodiscard]] Entity* RandomUnlockedMemberOf(const Entity& holder);
+
 namespace Restored {
 
 [[nodiscard]] int ConfigId(const Entity& member);

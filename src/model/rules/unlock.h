@@ -102,6 +102,11 @@ namespace FeatureGroup {
 
 }  // namespace FeatureGroup
 
+// Gives a line or a producer its three steps.
+void AddBuildSteps(Entity& owner, int availableId);
+// For the owner's timer handler: prices the skip, then ticks. True when that ended the wait.
+bool TickBuild(Entity& owner);
+
 // Throws for an entity that cannot be locked.
 [[nodiscard]] inline bool IsUnlock(const Entity& owner) { return owner.Require<WrapUnlockComponent>().isUnlock; }
 

@@ -7,6 +7,8 @@
 
 namespace game {
 
+inline constexpr int kSaveIndex = 1;  // the game has one slot
+
 struct Save final : Entity {
     void Awake(int saveIndex) { index = saveIndex; }
     void Members(Archive& archive) { archive(componentsDB, index, childrenDB, Id, entities); }
@@ -24,7 +26,7 @@ void AddEntity(Save& self, Entity& entity);
 
 // The saves are its children, and end with it.
 struct SaveComponent final : Entity {
-    int currentIndex = 1;
+    int currentIndex = kSaveIndex;
     std::map<int, Ref<Save>> saveFiles;
 };
 

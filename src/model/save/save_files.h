@@ -1,0 +1,22 @@
+// The files that stand beside the save, and the two steps by which none of them is ever half written or lost.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/services/file_store.h"
+
+namespace game::SaveFiles {
+
+[[nodiscard]] engine::FileStore& Store();
+
+// The good save from before the last write.
+[[nodiscard]] inline std::string PreviousOf(const std::string& path) { return path + ".previous"; }
+
+// The file has either its old bytes or all of the new ones, whenever this fails or the power does.
+void Replace(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Copies the file to a name that is not in use, "<path>.<reason>-1" and so on, and answers that path.
+std::string SetAside(const std::string& path, const std::string& reason);
+
+}  // namespace game::SaveFiles

@@ -1,0 +1,95 @@
+#include "model/save/save_io.h"
+
+#include <fmt/core.h>
+
+#include "core/serialization/serialize_helper.h"
+#include "core/time/time_scale_component.h"
+#include "core/time/timer_invoke_type.h"
+#include "model/economy/offline_revenue.h"
+#include "model/player/player_info.h"
+#include "model/save/save_files.h"
+
+namespace game {
+namespace SaveIOComponentSystem {
+namespace {
+
+// The absence that led up to this start is measured from the old stamp, which has to last until that has been done.
+void StampLoginTime(const EntityScene& scene) {
+    const auto* offline = scene.GetComponent<OfflineRevenueComponent>();
+    if (offline && offline->hasCalculated) PlayerOf(scene).SaveLastLoginTime();
+}
+
+void Write(SaveIOComponent& self, game::Save& save) {
+    StampLoginTime(self.DomainScene());
+    const std::string path = GetSaveFilePath(save.index);
+    engine::Bytes bytes = SerializeHelper::Serialize(save);
+    SaveFiles::Replace(path, bytes);
+    const engine::Bytes previous = std::exchange(self.lastGoodBytes, std::move(bytes));
+    if (!previous.empty()) SaveFiles::Replace(SaveFiles::PreviousOf(path), previous);
+}
+
+engine::Bytes Read(const std::string& path) {
+    try {
+        std::optional<engine::Bytes> bytes = SaveFiles::Store().Read(path);
+        if (!bytes) throw engine::FileError("there is no file " + path);
+        return *std::move(bytes);
+    } catch (const engine::FileError& error) {
+        LogPrinter::Error(error.what());
+        throw;
+    }
+}
+
+}  // namespace
+
+std::string GetSaveFileName(int index) { return fmt::format("SaveFile{0}.data", index); }
+
+std::string GetSaveFilePath(int index) { return SaveFiles::Store().PathOf(GetSaveFileName(index)); }
+
+bool FileExist(int index) { return SaveFiles::Store().Exists(GetSaveFilePath(index)); }
+
+void Save(SaveIOComponent& self) {
+    const Ref<game::Save> save = self.saveComponent ? SaveComponentSystem::GetCurrent(*self.saveComponent) : nullptr;
+    if (!save) return;
+    try {
+        Write(self, *save);
+    } catch (const engine::FileError& error) {
+        LogPrinter::Error(fmt::format("IO {0}", error.what()));
+        throw;
+    } catch (const std::exception& error) {
+        LogPrinter::Error(error.what());
+        throw;
+    }
+}
+
+// A write takes no game time, so the period can start again first, where a failure cannot prevent it.
+void SaveImmediate(SaveIOComponent& self) {
+    if (HasSaveTimer(self)) {
+        StopSaveTimer(self);
+        StartSaveTimer(self);
+    }
+    Save(self);
+}
+
+void StartSaveTimer(SaveIOComponent& self) {
+    if (HasSaveTimer(self)) return;
+    self.saveTimerId =
+        ScaleTimerComponentSystem::NewRepeatedTimer(UnscaledTimer(), self.saveInterval, TimerInvokeType::SaveFile, self);
+}
+
+void StopSaveTimer(SaveIOComponent& self) { ScaleTimerComponentSystem::Remove(UnscaledTimer(), self.saveTimerId); }
+
+game::Save& Load(SaveIOComponent& self, const std::string& path) { return LoadByte(self, Read(path)); }
+
+game::Save& LoadByte(SaveIOComponent& self, std::span<const std::uint8_t> bytes) {
+    const Owned<game::Save> save = SerializeHelper::Deserialize<game::Save>(bytes);
+    if (!save) throw SerializationError("the save is null");
+    SaveComponentSystem::Load(*self.saveComponent, *save);
+    self.lastGoodBytes.assign(bytes.begin(), bytes.end());
+    return *save;
+}
+
+}  // namespace SaveIOComponentSystem
+
+void SaveFileTimer(SaveIOComponent& io) { SaveIOComponentSystem::Save(io); }
+
+}  // namespace game
