@@ -4,6 +4,10 @@
 #include "core/root.h"
 #include "core/time/time_scale_component.h"
 #include "engine/ui/advertisement_card.h"
+#include "model/economy/numerical_calculation.h"
+#include "model/economy/offline_revenue.h"
+#include "model/save/save_io.h"
+#include "model/save/save_util.h"
 
 namespace game::CodeLoadCompleteLoading {
 
@@ -18,12 +22,27 @@ KoVoid InitScene() {
     co_await ConfigComponentSystem::Load(config);
     ConfigComponentSystem::SwitchLanguage(config, LanguageType::En);
     scene.AddComponent<TimeScaleComponent>();
+    LoadSave(scene);
     LoadGame(scene);
 }
 
 KoVoid LoadGame(EntityScene& scene) {
+    AddEconomy(scene);
     scene.Require<TimeScaleComponent>().RefreshTimeScale();
+    StartLoops(scene);
     co_return;
 }
+
+void LoadSave(EntityScene& scene) {
+    SaveIOComponent::Instance().saveComponent = scene.AddComponent<SaveComponent>();
+    SaveUtil::CheckLocalSave(scene);
+}
+
+void AddEconomy(EntityScene& scene) {
+    scene.AddComponent<NumericalCalculationComponent>();
+    scene.AddComponent<OfflineRevenueComponent>();
+}
+
+void StartLoops(EntityScene& scene) { SaveIOComponentSystem::StartSaveTimer(scene.Require<SaveIOComponent>()); }
 
 }  // namespace game::CodeLoadCompleteLoading

@@ -15,4 +15,9 @@ KoVoid LoadGame(EntityScene& scene);
 
 void InitSDK();
 
+// The steps of the sequence that need no views, in its order.
+void LoadSave(EntityScene& scene);
+void AddEconomy(EntityScene& scene);
+void StartLoops(EntityScene& scene);
+
 }  // namespace game::CodeLoadCompleteLoading

@@ -2,30 +2,84 @@
 
 #include "app/start_up.h"
 #include "client/physics_view.h"
+#include "core/root.h"
+#include "core/serialization/entity_union.h"
 #include "core/util/numeric_component.h"
+#include "model/feature_context.h"
+#include "model/player/game_stats.h"
+#include "model/player/player_info.h"
+#include "model/rules/counters.h"
+#include "model/rules/level.h"
+#include "model/rules/timers.h"
+#include "model/save/save_io.h"
+#include "model/world/producer_component.h"
+#include "model/world/production_line.h"
+#include "model/world/production_list.h"
+#include "model/world/world_component.h"
+#include "model/world/world_progress.h"
 
 namespace game {
 namespace {
 
-void ListSavedTypes([[maybe_unused]] TypeList& types) {
-    // The model's.
+// Players' files hold these numbers: none may change, or be used again for another type.
+void ListSavedTypes(TypeList& types) {
+    EntityUnion saved;
+    saved.Add<Save>(1);
+    saved.Add<AvailableComponent>(1001);
+    saved.Add<ManualAvailableComponent>(1002);
+    saved.Add<WrapUnlockComponent>(1003);
+    saved.Add<ConfigIdChildDictComponent>(1004);
+    saved.Add<WrapDailyTimes>(1005);
+    saved.Add<WrapFeatureComponent>(1006);
+    saved.Add<WrapLevelComponent>(1007);
+    saved.Add<WrapProgressComponent>(1008);
+    saved.Add<WrapStarComponent>(1009);
+    saved.Add<ConfigIdComponent>(1010);
+    saved.Add<WrapRepeatedRestTimer>(1011);
+    saved.Add<WrapResetComponent>(1012);
+    saved.Add<WorldProgressComponent>(1013);
+    saved.Add<WorldProgressRewardInfo>(1014);
+    saved.Add<WorldComponent>(6001);
+    saved.Add<World>(6002);
+    saved.Add<ProductionLineComponent>(6031);
+    saved.Add<ProductionLine>(6032);
+    saved.Add<ProducerComponent>(6061);
+    saved.Add<Producer>(6062);
+    saved.Add<ProductionListComponent>(6063);
+    saved.Add<GameStatsComponent>(9001);
+    saved.Add<PlayerInfoComponent>(9002);
+
+    // The features'.
+
+    types.Add(std::move(saved));
+}
+
+void ListModelTimerHandlers(TypeList& types) {
+    types.Timer(TimerInvokeType::SaveFile, SaveFileTimer);
+    types.Timer(TimerInvokeType::AccumulateSecond, AccumulateSecondTimer);
+    types.Timer(TimerInvokeType::ProductionLineAvailable, ProductionLineAvailableTimer);
+    types.Timer(TimerInvokeType::CoolDown, WrapCoolDownComponentTimer);
+    types.Timer(TimerInvokeType::ProducerAvailable, ProducerAvailableTimer);
 
     // The features'.
 }
 
+// These run before any handler of the presentation, which so finds the model already up to date.
+void ListModelHandlers(TypeList& types) {
+    types.Event(ProducerUnlockEventFeatureActivate);
+    types.Event(ProducerLevelUpEventFeatureActivate);
+
+    // types.Event(DailyMidnightCycleEventGemTradeAdItemReset);
+    // types.Event(DailyMidnightCycleEventSideBarAdReset);
+    // types.Event(ProducerReplaceItemEventUnlockIllustrated);
+}
+
 void ListTimerHandlers([[maybe_unused]] TypeList& types) {
-    // The model's.
-
-    // The features'.
-
     // The presentation's.
 }
 
 // The handlers of one record run in the order in which they stand here, and the game relies on it.
 void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
-    // types.Event(DailyMidnightCycleEventGemTradeAdItemReset);
-    // types.Event(DailyMidnightCycleEventSideBarAdReset);
-
     // types.Event(EnableAdEventProducerViewRefresh);
     // types.Event(EnableAdEventProductionLineViewRefresh);
 
@@ -43,7 +97,6 @@ void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
     // types.Event(MoneyRefreshEventProducerViewRefresh);
     // types.Event(MoneyRefreshEventProductionLineViewRefresh);
 
-    // types.Event(ProducerLevelUpEventFeatureActivate);
     // types.Event(ProducerLevelUpEventUIMainRefresh);
     // types.Event(ProducerLevelUpEventWorldViewRefresh);
     // types.Event(ProducerLevelUpEventProducerViewRefresh);
@@ -52,16 +105,13 @@ void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
     // types.Event(ProducerManuelAvailableEventProductionStart);
     // types.Event(ProducerManuelAvailableEventViewRefresh);
 
-    // types.Event(ProducerReplaceItemEventUnlockIllustrated);
     // types.Event(ProducerReplaceItemEventProducerViewRefresh);
 
     // types.Event(ProducerResetUpEventUIMainRefresh);
     // types.Event(ProducerResetEventProducerViewRefresh);
 
-    // types.Event(ProducerStarEventWorldProgress);
     // types.Event(ProducerStarEventProducerViewRefresh);
 
-    // types.Event(ProducerUnlockEventFeatureActivate);
     // types.Event(ProducerUnlockEventUIMainRefresh);
     // types.Event(ProducerUnlockEventWorldViewRefresh);
     // types.Event(ProducerUnlockEventProducerViewRefresh);
@@ -99,10 +149,6 @@ void ListSoleHandlers(TypeList& types) {
     types.Event(CodeLoadCompleteLoading::Run);
     types.Event(NumericChangeEventNotifyWatcher);
 
-    // The model's.
-
-    // The features'.
-
     // The client's and the kit's.
 
     // The world's.
@@ -119,8 +165,18 @@ void WireHooks(TypeList& types) {
 
 }  // namespace
 
-void ListGameTypes(TypeList& types) {
+void ListModelTypes(TypeList& types) {
     ListSavedTypes(types);
+    ListModelTimerHandlers(types);
+    ListModelHandlers(types);
+    types.Add(SaveHooks{
+        .addSaveIO = [](EntityScene& scene) { scene.AddComponent<SaveIOComponent>(); },
+        .saveImmediate = [] { SaveIOComponentSystem::SaveImmediate(SaveIOComponent::Instance()); },
+    });
+}
+
+void ListGameTypes(TypeList& types) {
+    ListModelTypes(types);
     ListTimerHandlers(types);
     ListOrderedHandlers(types);
     ListSoleHandlers(types);

@@ -6,5 +6,7 @@
 namespace game {
 
 void ListGameTypes(TypeList& types);
+// The share of the model and the features, which is a whole game without views.
+void ListModelTypes(TypeList& types);
 
 }  // namespace game

@@ -16,7 +16,7 @@ class BareFramework {
 public:
     using Lister = std::function<void(TypeList&)>;
 
-    explicit BareFramework(Lister lister = nullptr) {
+    explicit BareFramework(Lister lister = nullptr, engine::VirtualServices given = {}) : services(std::move(given)) {
         engine.GetScene().Create("Launcher").Add<ListingLauncher>(std::move(lister));
         engine.Step(0);
         Root::Scene().AddComponent<TimeScaleComponent>();
