@@ -41,7 +41,8 @@ void FeatureContext::AllFeatureActivate(Producer& producer) {
 bool FeatureContext::SelfCheckActivate(WrapFeatureComponent& feature) {
     if (feature.active) return false;
     const DocProducer& row = Config().TbProducer.Get(feature.DocData().ActiveId);
-    const Ref<Producer> producer = ProducerHelper::Get(feature.DomainScene(), row.WorldId, row.ProductionLineId, row.Id);
+    const Ref<Producer> producer =
+        ProducerHelper::Get(feature.DomainScene(), row.WorldId, row.ProductionLineId, row.Id);
     return producer && IsUnlock(ProducerSystem::GetWorld(*producer)) &&
            IsUnlock(ProducerSystem::GetProductionLine(*producer)) && IsUnlock(*producer) &&
            WrapFeatureComponentSystem::Activate(feature, row.Id, LevelOf(*producer));

@@ -72,7 +72,9 @@ TEST_F(Economy, AHalfwayPriceRoundsToEven) {
 }
 
 TEST_F(Economy, IncomePerSecondCountsConfirmedProducersAndTheRareItemInProduction) {
-    Tune([](Tables& tables) { tables.TbFeature.Get(tables.TbProducerConfig.ProducerRareItemFeatureId).ActiveValue = 1; });
+    Tune([](Tables& tables) {
+        tables.TbFeature.Get(tables.TbProducerConfig.ProducerRareItemFeatureId).ActiveValue = 1;
+    });
     Start();
     Producer& first = Open(1);
     Player().SetMoney(2000);

@@ -26,7 +26,7 @@ protected:
 private:
     template <class Event>
     static void TraceName(EntityScene&, const Event&) {
-        Trace(std::string(TypeName<Event>()));
+        Trace(std::string(WithoutNamespace(engine::TypeName<Event>())));
     }
 
     template <class T>

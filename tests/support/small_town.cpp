@@ -16,8 +16,8 @@ void UseWorlds(Tables& tables) {
     second.PreId = 1;
     second.ProductionLineId = 3;
     tables.TbWorld = MapTable<DocWorld>({first, second});
-    tables.TbWorldProgressReward =
-        MapTable<DocWorldProgressReward>({{.Id = 2, .Progress = 2, .Reward = {.Type = ERewardType::Gem, .IntValue = 7}}});
+    tables.TbWorldProgressReward = MapTable<DocWorldProgressReward>(
+        {{.Id = 2, .Progress = 2, .Reward = {.Type = ERewardType::Gem, .IntValue = 7}}});
 
     DocWorldConfig& terms = tables.TbWorldConfig;
     terms.WorldBaseMul = terms.WorldResetMul = terms.WorldResetBaseMul = 1;
@@ -28,7 +28,13 @@ void UseWorlds(Tables& tables) {
 void UseLines(Tables& tables) {
     std::vector<DocProductionLine> lines{
         {.Id = 1, .NextId = 2, .WorldId = 1, .FirstChildId = 1, .AvailableId = kNoWait},
-        {.Id = 2, .PreId = 1, .WorldId = 1, .FirstChildId = 3, .UnlockCost = 25, .UnlockCostUnit = 3, .AvailableId = kLineWait},
+        {.Id = 2,
+         .PreId = 1,
+         .WorldId = 1,
+         .FirstChildId = 3,
+         .UnlockCost = 25,
+         .UnlockCostUnit = 3,
+         .AvailableId = kLineWait},
         {.Id = 3, .WorldId = 2, .FirstChildId = 5, .UnlockCost = 2, .AvailableId = kNoWait},
     };
     for (DocProductionLine& line : lines) line.ProductionBaseTime = 1;
@@ -42,7 +48,7 @@ void UseLines(Tables& tables) {
 
 void UseProducers(Tables& tables) {
     std::vector<DocProducer> producers(5, tables.TbProducer.DataList().at(0));
-    for (int id = 1; DocProducer& row : producers) {
+    for (int id = 1; DocProducer & row : producers) {
         row.Id = row.Floor = id;
         row.PreId = id % 2 == 0 ? id - 1 : 0;
         row.NextId = id == 1 || id == 3 ? id + 1 : 0;

@@ -38,12 +38,14 @@ bool CanLevelUpByExp(const WrapLevelComponent& self) { return self.exp > self.to
 
 bool LevelUpByAddExp(WrapLevelComponent& self) {
     if (!CanLevelUpByExp(self)) return false;
-    while (CanLevelUp(self) && SpendExpOnLevel(self)) {}
+    while (CanLevelUp(self) && SpendExpOnLevel(self)) {
+    }
     return true;
 }
 
 void DoLevelUpByAddExp(WrapLevelComponent& self) {
-    while (SpendExpOnLevel(self)) {}
+    while (SpendExpOnLevel(self)) {
+    }
 }
 
 }  // namespace WrapLevelComponentSystem

@@ -72,8 +72,8 @@ void SaveImmediate(SaveIOComponent& self) {
 
 void StartSaveTimer(SaveIOComponent& self) {
     if (HasSaveTimer(self)) return;
-    self.saveTimerId =
-        ScaleTimerComponentSystem::NewRepeatedTimer(UnscaledTimer(), self.saveInterval, TimerInvokeType::SaveFile, self);
+    self.saveTimerId = ScaleTimerComponentSystem::NewRepeatedTimer(UnscaledTimer(), self.saveInterval,
+                                                                   TimerInvokeType::SaveFile, self);
 }
 
 void StopSaveTimer(SaveIOComponent& self) { ScaleTimerComponentSystem::Remove(UnscaledTimer(), self.saveTimerId); }

@@ -18,7 +18,8 @@ namespace {
 constexpr char kAlreadyRunning[] = "The game is already running. This copy will close, to keep your saved game safe.";
 constexpr char kCannotUseFile[] = "Your saved game could not be read or written, so the game will close.\n\n{}";
 constexpr char kOtherVersion[] =
-    "Your saved game was made by another version of the game. It has been left as it is, and the game will close.\n\n{}";
+    "Your saved game was made by another version of the game. It has been left as it is, and the game will "
+    "close.\n\n{}";
 constexpr char kPreviousLoaded[] =
     "Your saved game was damaged, so the one from just before it has been loaded.\n\nThe damaged file is kept as {}";
 constexpr char kNewGameStarted[] =

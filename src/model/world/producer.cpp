@@ -32,7 +32,8 @@ void AddUnsavedState(Producer& self) {
 
 bool IsFirstOfTheGame(const Producer& self) {
     const World& world = *WorldComponentSystem::GetFirstChild(self.DomainScene().Require<WorldComponent>());
-    const ProductionLine& line = *ProductionLineComponentSystem::GetFirstChild(world.Require<ProductionLineComponent>());
+    const ProductionLine& line =
+        *ProductionLineComponentSystem::GetFirstChild(world.Require<ProductionLineComponent>());
     return ConfigIdOf(self) == ConfigIdOf(*ProducerComponentSystem::GetFirstChild(line.Require<ProducerComponent>()));
 }
 
