@@ -3,6 +3,7 @@
 
 #include "bench/allocations.h"
 #include "engine/assets/assets.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/rasterizer.h"
 #include "engine/engine.h"
@@ -34,7 +35,7 @@ Canvas: world
 )");
         assets.DefineTemplate("prop", "{Sprite: streets/park/lamp, +Dish: {scale: 0.4, Sprite: dishes/cone}}");
 
-        engine.Instantiate("stage");
+        engine.GetScene().Create("Camera").Add<engine::Camera>();
         town = engine.GetScene().Create("Town");
         for (int i = 0; i < kWalkers; ++i) walkers_.push_back(&Scatter("walker", i, 28));
         for (int i = 0; i < kSigns; ++i) Scatter("sign", kWalkers + i, 28);
