@@ -47,8 +47,7 @@ Engine::Engine(EngineOptions options) {
     input_ = std::make_unique<Input>();
     eventSystem_ = std::make_unique<EventSystem>();
     layoutQueue_ = std::make_unique<LayoutQueue>();
-    glyphs_ = std::make_unique<GlyphCache>(
-        std::vector{assets_->FullPath("fonts/main.ttf"), assets_->FullPath("fonts/fallback.ttf")});
+    glyphs_ = std::make_unique<GlyphCache>(*assets_);
     scene_ = std::make_unique<Scene>();
 }
 

@@ -1,7 +1,7 @@
 // packer ART CACHE OUT: renders the SVG files below ART and packs them into the atlas that engine/assets/atlas.h reads.
 //
-// Each sprite goes in twice, the second time at half the size. Both copies share a page, and a page is large enough
-// for the whole game, so that sprites never cost a draw call of their own.
+// Each sprite goes in twice, the second time at half the size. A page is large enough for the whole game and ends
+// in blank rows for the glyphs, so that pictures and text never cost a draw call of their own.
 #include <algorithm>
 #include <fstream>
 #include <span>
@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr int kPageWidth = 4096;
 // The half-size copies take about a third as much again, and every graphics card takes 8192 rows.
-constexpr int kFullSizeRows = 5400;
+constexpr int kFullSizeRows = 5200;
+constexpr int kBlankRows = 1024;
 constexpr int kRim = 1;
 
 struct Position {
@@ -79,8 +80,8 @@ std::string WritePage(std::span<const Artwork> artwork, const fs::path& file) {
     shelves.StartRow();
     for (const Artwork& art : artwork) halfAt.push_back(shelves.Place(halves.emplace_back(art.bitmap.Halved())));
 
-    Bitmap page(kPageWidth, shelves.Height());
-    std::string index = fmt::format("page {} {} {}\n", file.filename().string(), page.width, page.height);
+    Bitmap page(kPageWidth, shelves.Height() + kBlankRows);
+    std::string index = fmt::format("page {} {} {} {}\n", file.filename().string(), page.width, page.height, kBlankRows);
     for (std::size_t i = 0; i < artwork.size(); ++i) {
         const Artwork& art = artwork[i];
         page.Paste(art.bitmap, fullAt[i].x, fullAt[i].y);

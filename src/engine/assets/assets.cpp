@@ -60,10 +60,12 @@ std::optional<Color> Assets::PaletteColor(std::string_view name) const {
     return color ? std::optional(*color) : std::nullopt;
 }
 
-const Sprite* Assets::FindSprite(std::string_view path) {
+const Atlas& Assets::GetAtlas() {
     if (!store_->atlas) store_->atlas.emplace(FullPath("atlas"));
-    return store_->atlas->Find(path);
+    return *store_->atlas;
 }
+
+const Sprite* Assets::FindSprite(std::string_view path) { return GetAtlas().Find(path); }
 
 const Template* Assets::FindTemplate(std::string_view path) {
     if (const Template* known = FindIn(store_->templates, path)) return known;

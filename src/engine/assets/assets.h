@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Atlas;
 class BehaviourTypes;
 struct Sprite;
 struct Template;
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] const std::string* PathOfKey(std::string_view key) const;
     // A colour of palette.yaml.
     [[nodiscard]] std::optional<Color> PaletteColor(std::string_view name) const;
+
+    [[nodiscard]] const Atlas& GetAtlas();
 
     // The asset of that type at `path`, or null when there is none. Throws a DataError when it is malformed.
     // Sprites ("dishes/cone") and templates ("ui/button") are built in. Any other type T loads itself, with

@@ -10,7 +10,7 @@
 namespace engine {
 
 // The index has a line for each page, followed by a line for each sprite on it:
-//   page FILE WIDTH HEIGHT
+//   page FILE WIDTH HEIGHT BLANK_ROWS
 //   sprite NAME WIDTH HEIGHT PIVOT(2) BORDER(4) TRIMMED_LEFT TRIMMED_TOP REGION(4) HALF_X HALF_Y
 Atlas::Atlas(const std::string& folder) {
     const std::string path = folder + "/index.txt";
@@ -24,10 +24,11 @@ Atlas::Atlas(const std::string& folder) {
 
 bool Atlas::ReadPage(std::istream& line, const std::string& folder) {
     std::string file;
-    int width = 0, height = 0;
-    if (!(line >> file >> width >> height) || width < 2 || height < 2) return false;
-    pages_.emplace_back(width, height, folder + '/' + file);
-    return true;
+    int width = 0, height = 0, blankRows = 0;
+    if (!(line >> file >> width >> height >> blankRows) || width < 2 || height < 2) return false;
+    Texture& page = pages_.emplace_back(width, height, folder + '/' + file);
+    if (!blank_.texture) blank_ = {&page, {0, height - blankRows, width, blankRows}};
+    return page.Holds(blank_.area) || pages_.size() > 1;
 }
 
 bool Atlas::ReadSprite(std::istream& line) {

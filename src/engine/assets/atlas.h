@@ -16,6 +16,8 @@ public:
     explicit Atlas(const std::string& folder);
 
     [[nodiscard]] const Sprite* Find(std::string_view name) const { return FindIn(sprites_, name); }
+    // Rows that the packer left transparent.
+    [[nodiscard]] TextureArea BlankArea() const { return blank_; }
 
 private:
     bool ReadPage(std::istream& line, const std::string& folder);
@@ -23,6 +25,7 @@ private:
 
     std::deque<Texture> pages_;
     NameMap<Sprite> sprites_;
+    TextureArea blank_;
 };
 
 }  // namespace engine

@@ -8,10 +8,6 @@
 namespace engine {
 namespace {
 
-// The screen is cut into cells to tell cheaply which quads may overlap.
-constexpr int kColumns = 32;
-constexpr int kRows = 64;
-
 // Further out than this, a float no longer holds a position to within a pixel.
 constexpr float kFarthestPixel = 4e6f;
 
@@ -31,10 +27,6 @@ Corners CornersOf(Vec2 bottomLeft, Vec2 topRight) {
     return {bottomLeft, {topRight.x, bottomLeft.y}, topRight, {bottomLeft.x, topRight.y}};
 }
 
-int CellOf(float position, int extent, int cells) {
-    return std::clamp(static_cast<int>(position * float(cells) / float(extent)), 0, cells - 1);
-}
-
 }  // namespace
 
 void DrawList::Begin(int width, int height, Color background, const Sprite* white) {
@@ -42,15 +34,14 @@ void DrawList::Begin(int width, int height, Color background, const Sprite* whit
     height_ = height;
     background_ = ToPixel(background.WithAlpha(1), Blend::Normal);
     white_ = white;
-    added_.clear();
-    runs_.clear();
+    batches_.clear();
+    quads_.clear();
 }
 
 void DrawList::BeginRenderer(const Affine& localToWorld, Color tint, const Rect& worldClip) {
     SetLocalToWorld(localToWorld);
     tint_ = tint;
     blend_ = Blend::Normal;
-    runOpen_ = false;
     clipArea_ = {{0, 0}, {float(width_), float(height_)}};
     clip_ = {0, 0, width_, height_};
     if (worldClip == kEverywhere) return;
@@ -91,63 +82,12 @@ void DrawList::AddQuad(const Texture& texture, const Corners& corners, const Cor
         bounds = bounds.Including(quad[i].position);
     }
     if (bounds.IsEmpty() || !bounds.Overlaps(clipArea_)) return;
-    AddToRun(texture, bounds.Intersection(clipArea_));
-    added_.push_back(quad);
-}
 
-void DrawList::AddToRun(const Texture& texture, const Rect& bounds) {
-    if (!runOpen_ || runs_.back().texture != &texture) {
-        runs_.push_back({&texture, clip_, bounds, static_cast<int>(added_.size())});
-        runOpen_ = true;
+    if (batches_.empty() || batches_.back().texture != &texture || batches_.back().clip != clip_) {
+        batches_.push_back({&texture, clip_, static_cast<int>(quads_.size())});
     }
-    Run& run = runs_.back();
-    run.bounds = run.bounds.Including(bounds.min).Including(bounds.max);
-    ++run.quadCount;
-}
-
-// A run joins the earliest batch that suits it and is not drawn before anything that the run covers. So text and
-// pictures may alternate freely, and cost a draw call only where they lie on top of one another.
-void DrawList::AssignBatch(Run& run) {
-    const int left = CellOf(run.bounds.min.x, width_, kColumns);
-    const int right = CellOf(run.bounds.max.x, width_, kColumns);
-    const int top = CellOf(run.bounds.min.y, height_, kRows);
-    const int bottom = CellOf(run.bounds.max.y, height_, kRows);
-    const auto forEachCell = [&](auto visit) {
-        for (int row = top; row <= bottom; ++row) {
-            std::uint16_t* cells = &topBatchOfCell_[row * kColumns];
-            for (int column = left; column <= right; ++column) visit(cells[column]);
-        }
-    };
-
-    std::uint16_t index = 0;
-    forEachCell([&](std::uint16_t cell) { index = std::max(index, cell); });
-    while (index < batches_.size() && (batches_[index].texture != run.texture || batches_[index].clip != run.clip)) {
-        ++index;
-    }
-    if (index == batches_.size()) batches_.push_back({run.texture, run.clip});
-    batches_[index].quadCount += run.quadCount;
-    run.batch = index;
-    forEachCell([&](std::uint16_t& cell) { cell = index; });
-}
-
-void DrawList::End() {
-    batches_.clear();
-    topBatchOfCell_.assign(kColumns * kRows, 0);
-    for (Run& run : runs_) AssignBatch(run);
-
-    int nextQuad = 0;
-    for (Batch& batch : batches_) {
-        batch.firstQuad = nextQuad;
-        nextQuad += batch.quadCount;
-        batch.quadCount = 0;
-    }
-    batched_.reserve(added_.capacity());
-    batched_.resize(added_.size());
-    for (const Run& run : runs_) {
-        Batch& batch = batches_[run.batch];
-        std::copy_n(&added_[run.firstQuad], run.quadCount, &batched_[batch.firstQuad + batch.quadCount]);
-        batch.quadCount += run.quadCount;
-    }
+    ++batches_.back().quadCount;
+    quads_.push_back(quad);
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -73,7 +72,6 @@ public:
     void SetView(const Affine& worldToPixels) { worldToPixels_ = worldToPixels; }
     // `worldClip` is in world space; `tint` multiplies every colour.
     void BeginRenderer(const Affine& localToWorld, Color tint, const Rect& worldClip);
-    void End();
 
     // For backends.
 
@@ -81,23 +79,10 @@ public:
     [[nodiscard]] int Height() const { return height_; }
     [[nodiscard]] Pixel Background() const { return background_; }
     [[nodiscard]] std::span<const Batch> Batches() const { return batches_; }
-    [[nodiscard]] std::span<const Quad> Quads() const { return batched_; }
+    [[nodiscard]] std::span<const Quad> Quads() const { return quads_; }
 
 private:
-    // Quads that follow one another, from one renderer and one texture. They go into a batch together.
-    struct Run {
-        const Texture* texture;
-        PixelRect clip;
-        Rect bounds;
-        int firstQuad;
-        int quadCount;
-        int batch;
-    };
-
     class SpritePainter;
-
-    void AddToRun(const Texture& texture, const Rect& bounds);
-    void AssignBatch(Run& run);
 
     int width_ = 0;
     int height_ = 0;
@@ -110,13 +95,9 @@ private:
     Blend blend_ = Blend::Normal;
     PixelRect clip_;
     Rect clipArea_;
-    bool runOpen_ = false;
 
-    std::vector<Quad> added_;
-    std::vector<Run> runs_;
-    std::vector<std::uint16_t> topBatchOfCell_;
     std::vector<Batch> batches_;
-    std::vector<Quad> batched_;
+    std::vector<Quad> quads_;
 };
 
 }  // namespace engine

@@ -46,7 +46,6 @@ const DrawList& SceneDrawer::Draw(const Engine& engine) {
             Guarded([&] { entry.renderer->Draw(list_); });
         });
     }
-    list_.End();
     return list_;
 }
 

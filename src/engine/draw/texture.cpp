@@ -69,11 +69,6 @@ void Texture::Write(const PixelRect& area, const Pixel* pixels) {
     changed_ = Union(changed_, area);
 }
 
-void Texture::Clear() {
-    std::fill_n(pixels_.get(), width_ * height_, Pixel{});
-    changed_ = {0, 0, width_, height_};
-}
-
 PixelRect Texture::TakeChangedArea() const { return std::exchange(changed_, {}); }
 
 }  // namespace engine

@@ -45,7 +45,6 @@ public:
 
     // `pixels` holds the area's rows with no gaps. Throws if the area sticks out of the texture.
     void Write(const PixelRect& area, const Pixel* pixels);
-    void Clear();
 
     // For a backend that keeps its own copy: a number no other texture has had, and the area written since the
     // last call (all of it at the first).
@@ -58,6 +57,12 @@ private:
     std::uint64_t id_;
     std::shared_ptr<Pixel[]> pixels_;
     mutable PixelRect changed_;
+};
+
+// A part of a texture that is its holder's to write in.
+struct TextureArea {
+    Texture* texture = nullptr;
+    PixelRect area;
 };
 
 }  // namespace engine

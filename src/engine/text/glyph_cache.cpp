@@ -2,23 +2,25 @@
 
 #include <utility>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/atlas.h"
 #include "engine/text/font.h"
 
 namespace engine {
 namespace {
 
-constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 1024;
+constexpr int kExtraPageWidth = 2048;
+constexpr int kExtraPageHeight = 1024;
 constexpr int kShelfStep = 8;
 constexpr int kMargin = 1;  // Transparent pixels around a glyph, so that filtering fades its edge out.
 
 }  // namespace
 
-GlyphCache::GlyphCache(std::vector<std::string> fontFiles) : fontFiles_(std::move(fontFiles)) {}
+GlyphCache::GlyphCache(Assets& assets) : assets_(assets) {}
 GlyphCache::~GlyphCache() = default;
 
 Font& GlyphCache::GetFont() {
-    if (!font_) font_ = OpenFont(fontFiles_);
+    if (!font_) font_ = OpenFont({assets_.FullPath("fonts/main.ttf"), assets_.FullPath("fonts/fallback.ttf")});
     return *font_;
 }
 
@@ -48,7 +50,7 @@ Glyph GlyphCache::Rasterise(char32_t character, int rasterSize, int outline) {
     for (const std::uint8_t alpha : bitmap.coverage) pixels.push_back({alpha, alpha, alpha, alpha});
 
     const PixelRect cell = Reserve(bitmap.width + 2 * kMargin, bitmap.height + 2 * kMargin);
-    Texture& page = *pages_.back();
+    Texture& page = *page_.texture;
     page.Write({cell.x + kMargin, cell.y + kMargin, bitmap.width, bitmap.height}, pixels.data());
 
     const Vec2 corner{float(bitmap.left - kMargin), float(bitmap.top - bitmap.height - kMargin)};
@@ -59,18 +61,28 @@ Glyph GlyphCache::Rasterise(char32_t character, int rasterSize, int outline) {
 PixelRect GlyphCache::Reserve(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves_) {
-        if (shelf.height != shelfHeight || shelf.used + width > kPageWidth) continue;
+        if (shelf.height != shelfHeight || shelf.used + width > page_.area.width) continue;
         return {std::exchange(shelf.used, shelf.used + width), shelf.y, width, height};
     }
 
-    int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-    if (pages_.empty() || y + shelfHeight > kPageHeight) {
-        pages_.push_back(std::make_unique<Texture>(kPageWidth, kPageHeight));
-        shelves_.clear();
-        y = 0;
+    int y = shelves_.empty() ? page_.area.y : shelves_.back().y + shelves_.back().height;
+    if (y + shelfHeight > page_.area.y + page_.area.height) {
+        TurnPage();
+        y = page_.area.y;
     }
     shelves_.push_back({y, shelfHeight, width});
     return {0, y, width, height};
+}
+
+// The first page is the atlas's blank rows, where text shares its draw calls with the sprites.
+void GlyphCache::TurnPage() {
+    shelves_.clear();
+    if (page_.texture) {
+        extraPages_.push_back(std::make_unique<Texture>(kExtraPageWidth, kExtraPageHeight));
+        page_ = {extraPages_.back().get(), {0, 0, kExtraPageWidth, kExtraPageHeight}};
+    } else {
+        page_ = assets_.GetAtlas().BlankArea();
+    }
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +11,7 @@
 
 namespace engine {
 
+class Assets;
 class Font;
 
 struct Glyph {
@@ -22,8 +22,8 @@ struct Glyph {
 
 class GlyphCache {
 public:
-    // The files are opened when the first text needs them.
-    explicit GlyphCache(std::vector<std::string> fontFiles);
+    // The fonts are opened when the first text needs them.
+    explicit GlyphCache(Assets& assets);
     ~GlyphCache();
 
     [[nodiscard]] Font& GetFont();
@@ -36,6 +36,7 @@ public:
 private:
     Glyph Rasterise(char32_t character, int rasterSize, int outline);
     PixelRect Reserve(int width, int height);
+    void TurnPage();
 
     // A strip across the newest page, filled from the left with glyphs of about its height.
     struct Shelf {
@@ -44,10 +45,11 @@ private:
         int used;
     };
 
-    std::vector<std::string> fontFiles_;
+    Assets& assets_;
     std::unique_ptr<Font> font_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
-    std::vector<std::unique_ptr<Texture>> pages_;
+    TextureArea page_;
+    std::vector<std::unique_ptr<Texture>> extraPages_;
     std::vector<Shelf> shelves_;
 };
 

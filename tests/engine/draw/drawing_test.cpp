@@ -110,22 +110,10 @@ TEST_F(DrawingTest, TheScreenIsAnchoredBetweenItsTwoShapesAndPointsConvertBothWa
     }
 }
 
-TEST(DrawListTest, AlternatingTexturesShareBatchesUnlessTheyOverlap) {
-    const Texture pictures(2, 2), glyphs(2, 2);
-    const auto batchesForCardsSpaced = [&](float spacing) {
-        DrawList list;
-        list.Begin(1000, 1000, kBlack, nullptr);
-        for (int card = 0; card < 5; ++card) {
-            for (const Texture* texture : {&pictures, &glyphs}) {
-                list.BeginRenderer({}, kWhite, kEverywhere);
-                list.AddQuad(*texture, Rect::FromSize({card * spacing, 0}, {100, 100}), {}, kWhite);
-            }
-        }
-        list.End();
-        return list.Batches().size();
-    };
-    EXPECT_EQ(batchesForCardsSpaced(200), 2u);
-    EXPECT_EQ(batchesForCardsSpaced(50), 10u);
+TEST_F(DrawingTest, TextAndPicturesShareADrawCall) {
+    Show("{Canvas: world, +Card$i: {repeat: 5, Image: white, +Label: {size: 200, Text: {text: Hi, color: ff0000}}}}");
+    EXPECT_GT(engine.Draw().Quads().size(), 5u);
+    EXPECT_EQ(engine.Draw().Batches().size(), 1u);
 }
 
 }  // namespace
