@@ -81,7 +81,8 @@ std::string WritePage(std::span<const Artwork> artwork, const fs::path& file) {
     for (const Artwork& art : artwork) halfAt.push_back(shelves.Place(halves.emplace_back(art.bitmap.Halved())));
 
     Bitmap page(kPageWidth, shelves.Height() + kBlankRows);
-    std::string index = fmt::format("page {} {} {} {}\n", file.filename().string(), page.width, page.height, kBlankRows);
+    std::string index =
+        fmt::format("page {} {} {} {}\n", file.filename().string(), page.width, page.height, kBlankRows);
     for (std::size_t i = 0; i < artwork.size(); ++i) {
         const Artwork& art = artwork[i];
         page.Paste(art.bitmap, fullAt[i].x, fullAt[i].y);
