@@ -4,10 +4,14 @@
 #include "core/root.h"
 #include "core/time/time_scale_component.h"
 #include "engine/ui/advertisement_card.h"
+#include "features/ads/ad_component.h"
+#include "features/ads/ad_interstitial_loop.h"
+#include "features/ads/ad_view.h"
 #include "model/economy/numerical_calculation.h"
 #include "model/economy/offline_revenue.h"
 #include "model/save/save_io.h"
 #include "model/save/save_util.h"
+#include "ui/kit/ad_interstitial_view.h"
 
 namespace game::CodeLoadCompleteLoading {
 
@@ -27,6 +31,7 @@ KoVoid InitScene() {
 }
 
 KoVoid LoadGame(EntityScene& scene) {
+    AddAdViews(scene);
     AddEconomy(scene);
     scene.Require<TimeScaleComponent>().RefreshTimeScale();
     StartLoops(scene);
@@ -38,11 +43,20 @@ void LoadSave(EntityScene& scene) {
     SaveUtil::CheckLocalSave(scene);
 }
 
+void AddAdViews(EntityScene& scene) {
+    AdsOf(scene).AddComponent<AdViewComponent>();
+    AdsOf(scene).AddComponent<AdInterstitialViewComponent>();
+}
+
 void AddEconomy(EntityScene& scene) {
     scene.AddComponent<NumericalCalculationComponent>();
     scene.AddComponent<OfflineRevenueComponent>();
 }
 
-void StartLoops(EntityScene& scene) { SaveIOComponentSystem::StartSaveTimer(scene.Require<SaveIOComponent>()); }
+void StartLoops(EntityScene& scene) {
+    const AdInterstitialComponent& interstitial = AdComponentSystem::GetAdInterstitial(AdsOf(scene));
+    AdInterstitialLoopComponentSystem::Start(AdInterstitialComponentSystem::GetAdInterstitialLoop(interstitial));
+    SaveIOComponentSystem::StartSaveTimer(scene.Require<SaveIOComponent>());
+}
 
 }  // namespace game::CodeLoadCompleteLoading

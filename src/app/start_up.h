@@ -17,6 +17,7 @@ void InitSDK();
 
 // The steps of the sequence that need no views, in its order.
 void LoadSave(EntityScene& scene);
+void AddAdViews(EntityScene& scene);
 void AddEconomy(EntityScene& scene);
 void StartLoops(EntityScene& scene);
 

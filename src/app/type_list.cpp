@@ -1,13 +1,31 @@
 #include "app/type_list.h"
 
 #include "app/start_up.h"
+#include "client/input_view.h"
 #include "client/physics_view.h"
 #include "core/root.h"
 #include "core/serialization/entity_union.h"
 #include "core/util/numeric_component.h"
+#include "features/achievements/achievement.h"
+#include "features/ads/ad_component.h"
+#include "features/ads/ad_interstitial_loop.h"
+#include "features/boosts/side_bar_ad.h"
+#include "features/boosts/side_bar_selective_feature.h"
+#include "features/collection/illustrated.h"
+#include "features/gifts/flying_object.h"
+#include "features/offers/side_bar_information.h"
+#include "features/piggy_bank/piggy_bank.h"
+#include "features/rate/rate.h"
+#include "features/research/research.h"
+#include "features/store/gem_trade.h"
+#include "features/store/in_game_store.h"
+#include "features/store/profit_boost.h"
+#include "features/store/time_wrap.h"
+#include "features/time_cycle/time_cycle.h"
 #include "model/feature_context.h"
 #include "model/player/game_stats.h"
 #include "model/player/player_info.h"
+#include "model/presentation_hooks.h"
 #include "model/rules/counters.h"
 #include "model/rules/level.h"
 #include "model/rules/timers.h"
@@ -17,8 +35,13 @@
 #include "model/world/production_list.h"
 #include "model/world/world_component.h"
 #include "model/world/world_progress.h"
+#include "ui/kit/ad_interstitial_view.h"
+#include "ui/kit/ui_component.h"
 
 namespace game {
+
+struct UIAdNotReady;
+
 namespace {
 
 // Players' files hold these numbers: none may change, or be used again for another type.
@@ -50,6 +73,34 @@ void ListSavedTypes(TypeList& types) {
     saved.Add<PlayerInfoComponent>(9002);
 
     // The features'.
+    saved.Add<InGameStoreComponent>(2001);
+    saved.Add<GemTradeAdItem>(2002);
+    saved.Add<GemTradeComponent>(2003);
+    saved.Add<ProfitBoostComponent>(2005);
+    saved.Add<ProfitBoostPurchaseItem>(2006);
+    saved.Add<TimeWrapComponent>(2010);
+    saved.Add<TimeWrapPurchaseItem>(2011);
+    saved.Add<AdComponent>(3001);
+    saved.Add<AdInterstitialComponent>(3002);
+    saved.Add<SideBarAd>(3003);
+    saved.Add<SideBarAdComponent>(3004);
+    saved.Add<ResearchComponent>(4001);
+    saved.Add<ResearchItem>(4002);
+    saved.Add<ResearchPage>(4003);
+    saved.Add<SideBarInformationComponent>(5001);
+    saved.Add<IllustratedComponent>(6011);
+    saved.Add<Illustrated>(6012);
+    saved.Add<PiggyBankComponent>(7001);
+    saved.Add<AchievementComponent>(7004);
+    saved.Add<Achievement>(7005);
+    saved.Add<FlyingObjectComponent>(7007);
+    saved.Add<FlyingObject>(7008);
+    saved.Add<SideBarSelectiveFeatureComponent>(7009);
+    saved.Add<SideBarSelectiveFeature>(7010);
+    saved.Add<EntityInfo>(7011);
+    saved.Add<RateComponent>(9003);
+    saved.Add<DailyMidnightCycleComponent>(9004);
+    saved.Add<TimeCycleComponent>(9005);
 
     types.Add(std::move(saved));
 }
@@ -62,6 +113,18 @@ void ListModelTimerHandlers(TypeList& types) {
     types.Timer(TimerInvokeType::ProducerAvailable, ProducerAvailableTimer);
 
     // The features'.
+    types.Timer(TimerInvokeType::DailyMidnightCycle, DailyMidnightCycleComponentSystem::FinishAction);
+    types.Timer(TimerInvokeType::AdInterstitialLoopSpawn, AdInterstitialSpawnTimer);
+    types.Timer(TimerInvokeType::AdInterstitialLoopSpeedUp, AdInterstitialLoopIdleSpeedUpComponentTimer);
+    types.Timer(TimerInvokeType::StoreProfitBoostAction, ProfitBoostComponentActionTimer);
+    types.Timer(TimerInvokeType::SideBarAdStart, SideBarAdStartTimer);
+    types.Timer(TimerInvokeType::SideBarAdReappear, SideBarAdSystem::FinishReappear);
+    types.Timer(TimerInvokeType::SideBarInformationSpawn, SideBarInformationComponentSystem::Spawn);
+    types.Timer(TimerInvokeType::PiggyBankComponentSpawn, PiggyBankComponentSystem::Spawn);
+    types.Timer(TimerInvokeType::FlyingObjectStart, FlyingObjectAdStartTimer);
+    types.Timer(TimerInvokeType::FlyingObjectReappear, FlyingObjectComponentSystem::FinishReappear);
+    types.Timer(TimerInvokeType::SideBarSelectiveFeatureStart, SideBarSelectiveFeatureStartTimer);
+    types.Timer(TimerInvokeType::SideBarSelectiveFeatureReappear, SideBarSelectiveFeatureSystem::FinishReappear);
 }
 
 // These run before any handler of the presentation, which so finds the model already up to date.
@@ -69,9 +132,12 @@ void ListModelHandlers(TypeList& types) {
     types.Event(ProducerUnlockEventFeatureActivate);
     types.Event(ProducerLevelUpEventFeatureActivate);
 
-    // types.Event(DailyMidnightCycleEventGemTradeAdItemReset);
-    // types.Event(DailyMidnightCycleEventSideBarAdReset);
-    // types.Event(ProducerReplaceItemEventUnlockIllustrated);
+    types.Event(DailyMidnightCycleEventGemTradeAdItemReset);
+    types.Event(DailyMidnightCycleEventSideBarAdReset);
+    types.Event(AddMoneyCheckAchievementEventAchievementUnlock);
+    types.Event(CheckIllustratedEventUnlockChild);
+    types.Event(ProducerSetItemEventUnlockIllustrated);
+    types.Event(ProducerReplaceItemEventUnlockIllustrated);
 }
 
 void ListTimerHandlers([[maybe_unused]] TypeList& types) {
@@ -150,6 +216,10 @@ void ListSoleHandlers(TypeList& types) {
     types.Event(NumericChangeEventNotifyWatcher);
 
     // The client's and the kit's.
+    types.Event(AdInterstitialShowEventRefresh);
+    types.Event(ShowWindowEventEventAdInterstitialShow);
+    types.Event(HideWindowEventAdInterstitialShow);
+    types.Event(TouchFingerDownEventAdInterstitialRefresh);
 
     // The world's.
 
@@ -161,6 +231,10 @@ void ListWindows([[maybe_unused]] TypeList& types) {}
 // The ways in which a lower layer reaches a higher one.
 void WireHooks(TypeList& types) {
     types.Add(NumericWatcherAttribute{NumericTypeExample::Speed, NumericWatcherExample});
+
+    PresentationHooks presentation;
+    presentation.showAdNotReady = [] { Windows().ShowWindow<UIAdNotReady>().Coroutine(); };
+    types.Add(presentation);
 }
 
 }  // namespace

@@ -1,6 +1,18 @@
 #include "model/feature_context.h"
 
 #include "config/config.h"
+#include "core/events/entity_event_system.h"
+#include "features/achievements/achievement.h"
+#include "features/ads/ad_component.h"
+#include "features/boosts/side_bar_ad.h"
+#include "features/boosts/side_bar_selective_feature.h"
+#include "features/collection/illustrated.h"
+#include "features/gifts/flying_object.h"
+#include "features/offers/side_bar_information.h"
+#include "features/piggy_bank/piggy_bank.h"
+#include "features/rate/rate.h"
+#include "features/research/research.h"
+#include "features/store/in_game_store.h"
 #include "model/rules/level.h"
 #include "model/world/producer_component.h"
 #include "model/world/production_line.h"
@@ -19,8 +31,56 @@ struct Offer {
     World& currentWorld = *CurrentWorldOf(producer);
 };
 
+void InGameStoreFeatureActivate(const Offer& offer) {
+    auto& store = offer.scene.Require<InGameStoreComponent>();
+    InGameStoreComponentSystem::FeatureActivate(store, offer.id, offer.level);
+    InGameStoreComponentSystem::UIMainAdGemFeatureActivate(store, offer.id, offer.level);
+    InGameStoreComponentSystem::UIMainNoAdFeatureActivate(store, offer.id, offer.level);
+}
+
+void SideBarFeatureActivate(const Offer& offer) {
+    for (SideBarAd* boost : MembersOf<SideBarAd>(offer.scene.Require<SideBarAdComponent>())) {
+        SideBarAdSystem::Activate(*boost, offer.id, offer.level);
+    }
+}
+
+void RateFeatureActivate(const Offer& offer) {
+    if (WrapFeatureComponentSystem::Activate(*offer.scene.Require<RateComponent>().featureComponent, offer.id,
+                                             offer.level)) {
+        EntityEventSystem::Publish(offer.scene, RateFeatureActivateEvent{});
+    }
+}
+
+void ResearchFeatureActivate(const Offer& offer) {
+    auto& research = offer.ownWorld.Require<ResearchComponent>();
+    ResearchComponentSystem::Activate(research, offer.id, offer.level);
+    ResearchComponentSystem::ActivateAddOption(research, offer.id, offer.level);
+}
+
 void WorldProgressFeatureActivate(const Offer& offer) {
     WorldSystem::ProgressFeatureActivate(offer.ownWorld, offer.id, offer.level);
+}
+
+void AdInterstitialFeatureActivate(const Offer& offer) {
+    AdInterstitialComponentSystem::Activate(AdComponentSystem::GetAdInterstitial(AdsOf(offer.scene)), offer.id,
+                                            offer.level);
+}
+
+void SideBarInformationFeatureActivate(const Offer& offer) {
+    SideBarInformationComponentSystem::Activate(offer.scene.Require<SideBarInformationComponent>(), offer.id,
+                                                offer.level);
+}
+
+void PiggyBankFeatureActivate(const Offer& offer) {
+    PiggyBankComponentSystem::Activate(offer.scene.Require<PiggyBankComponent>(), offer.id, offer.level);
+}
+
+void AchievementFeatureActive(const Offer& offer) {
+    AchievementComponentSystem::Activate(offer.currentWorld.Require<AchievementComponent>(), offer.id, offer.level);
+}
+
+void FlyingObjectFeatureActive(const Offer& offer) {
+    FlyingObjectComponentSystem::Activate(offer.scene.Require<FlyingObjectComponent>(), offer.id, offer.level);
 }
 
 void ProducerRareItemFeatureActive(const Offer& offer) {
@@ -30,12 +90,34 @@ void ProducerRareItemFeatureActive(const Offer& offer) {
     }
 }
 
+void SideBarSelectiveFeatureActivate(const Offer& offer) {
+    const auto& boosts = offer.currentWorld.Require<SideBarSelectiveFeatureComponent>();
+    for (SideBarSelectiveFeature* boost : MembersOf<SideBarSelectiveFeature>(boosts)) {
+        SideBarSelectiveFeatureSystem::Activate(*boost, offer.id, offer.level);
+    }
+}
+
+void IllustratedComponentFeatureActive(const Offer& offer) {
+    IllustratedComponentSystem::Activate(offer.currentWorld.Require<IllustratedComponent>(), offer.id, offer.level);
+}
+
 }  // namespace
 
 void FeatureContext::AllFeatureActivate(Producer& producer) {
     const Offer offer{producer};
+    InGameStoreFeatureActivate(offer);
+    SideBarFeatureActivate(offer);
+    RateFeatureActivate(offer);
+    ResearchFeatureActivate(offer);
     WorldProgressFeatureActivate(offer);
+    AdInterstitialFeatureActivate(offer);
+    SideBarInformationFeatureActivate(offer);
+    PiggyBankFeatureActivate(offer);
+    AchievementFeatureActive(offer);
+    FlyingObjectFeatureActive(offer);
     ProducerRareItemFeatureActive(offer);
+    SideBarSelectiveFeatureActivate(offer);
+    IllustratedComponentFeatureActive(offer);
 }
 
 bool FeatureContext::SelfCheckActivate(WrapFeatureComponent& feature) {

@@ -13,6 +13,9 @@ struct PresentationHooks {
     void (*restartProduction)(Producer&) = nullptr;
     void (*multiplyProductionDeltaTime)(Producer&, int factor) = nullptr;
     void (*resetProductionDeltaTime)(Producer&) = nullptr;
+    void (*showAdNotReady)() = nullptr;
+    void (*getRestReward)() = nullptr;  // the rest window's get action, if that window is loaded
+    void (*onSaleMoney)() = nullptr;    // the main screen's sale action
 };
 
 // `Present(&PresentationHooks::restartProduction, producer)`. A failure is logged, so the rule that asked still ends.

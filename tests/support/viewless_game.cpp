@@ -23,6 +23,7 @@ void ViewlessGame::Start() {
     if (tune) tune(*config.tables);
 
     CodeLoadCompleteLoading::LoadSave(Scene());
+    CodeLoadCompleteLoading::AddAdViews(Scene());
     CodeLoadCompleteLoading::AddEconomy(Scene());
     OfflineRevenueComponentSystem::CalRewardValue(Scene().Require<OfflineRevenueComponent>());  // as its window would
     CodeLoadCompleteLoading::StartLoops(Scene());

@@ -5,6 +5,14 @@
 #include "core/serialization/restored.h"
 #include "engine/engine.h"
 #include "engine/services/device.h"
+#include "features/ads/ad_component.h"
+#include "features/boosts/side_bar_ad.h"
+#include "features/gifts/flying_object.h"
+#include "features/offers/side_bar_information.h"
+#include "features/piggy_bank/piggy_bank.h"
+#include "features/rate/rate.h"
+#include "features/store/in_game_store.h"
+#include "features/time_cycle/time_cycle.h"
 #include "model/player/game_stats.h"
 #include "model/player/player_info.h"
 #include "model/save/save_files.h"
@@ -104,8 +112,16 @@ void CheckLocalSave(EntityScene& scene) {
 void CheckSave(EntityScene& scene, Save& save) {
     bool needSave = false;
     CheckSaveEntity<GameStatsComponent>(scene, save, needSave);
+    CheckSaveEntity<AdComponent>(scene, save, needSave);
+    CheckSaveEntity<SideBarAdComponent>(scene, save, needSave);
+    CheckSaveEntity<SideBarInformationComponent>(scene, save, needSave);
+    CheckSaveEntity<PiggyBankComponent>(scene, save, needSave);
     CheckSaveEntity<PlayerInfoComponent>(scene, save, needSave);
+    CheckSaveEntity<InGameStoreComponent>(scene, save, needSave);
     CheckSaveEntity<WorldComponent>(scene, save, needSave);
+    CheckSaveEntity<TimeCycleComponent>(scene, save, needSave);
+    CheckSaveEntity<RateComponent>(scene, save, needSave);
+    CheckSaveEntity<FlyingObjectComponent>(scene, save, needSave);
     if (needSave) SaveIOComponentSystem::SaveImmediate(scene.Require<SaveIOComponent>());
 }
 

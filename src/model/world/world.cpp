@@ -4,6 +4,10 @@
 
 #include "config/config.h"
 #include "core/serialization/restored.h"
+#include "features/achievements/achievement.h"
+#include "features/boosts/side_bar_selective_feature.h"
+#include "features/collection/illustrated.h"
+#include "features/research/research.h"
 #include "model/economy/numerical_calculation.h"
 #include "model/player/game_stats.h"
 #include "model/player/player_info.h"
@@ -32,6 +36,8 @@ void World::Deserialize() {
 
 void World::Verify() const {
     Restored::RequireComponents<WrapUnlockComponent, WrapResetComponent, ProductionLineComponent>(*this);
+    Restored::RequireComponents<ResearchComponent, AchievementComponent, SideBarSelectiveFeatureComponent,
+                                IllustratedComponent>(*this);
     Restored::RequireComponents<WrapFeatureComponent, WorldProgressComponent>(
         Restored::Component<WrapProgressComponent>(*this));
     std::ignore = Config().TbWorld.Get(Restored::ConfigId(*this));
@@ -55,13 +61,21 @@ void AddComponents(World& self) {
     const DocWorld& row = self.DocData();
     self.AddComponent<AccumulateSecondComponent>();
     self.AddComponent<ProductionLineComponent>(row.ProductionLineId);
+    self.AddComponent<ResearchComponent>(row.ResearchId);
+    self.AddComponent<AchievementComponent>(row.AchievementId);
     AddProgressComponents(self);
+    self.AddComponent<SideBarSelectiveFeatureComponent>();
+    self.AddComponent<IllustratedComponent>();
 }
 
 void RemoveComponents(World& self) {
     self.RemoveComponent<AccumulateSecondComponent>();
     self.RemoveComponent<ProductionLineComponent>();
+    self.RemoveComponent<ResearchComponent>();
+    self.RemoveComponent<AchievementComponent>();
     self.RemoveComponent<WrapProgressComponent>();
+    self.RemoveComponent<SideBarSelectiveFeatureComponent>();
+    self.RemoveComponent<IllustratedComponent>();
 }
 
 bool Unlock(World& self, Entity& worlds) {
