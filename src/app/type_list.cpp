@@ -37,6 +37,7 @@
 #include "model/world/world_progress.h"
 #include "ui/kit/ad_interstitial_view.h"
 #include "ui/kit/ui_component.h"
+#include "ui/kit/widgets/time_img.h"
 
 namespace game {
 
@@ -140,8 +141,9 @@ void ListModelHandlers(TypeList& types) {
     types.Event(ProducerReplaceItemEventUnlockIllustrated);
 }
 
-void ListTimerHandlers([[maybe_unused]] TypeList& types) {
+void ListTimerHandlers(TypeList& types) {
     // The presentation's.
+    types.Timer(TimerInvokeType::ESTimeImg, ESTimeImgTimer);
 }
 
 // The handlers of one record run in the order in which they stand here, and the game relies on it.
