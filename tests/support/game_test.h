@@ -26,7 +26,7 @@ protected:
 private:
     template <class Event>
     static void TraceName(EntityScene&, const Event&) {
-        Trace(std::string(WithoutNamespace(engine::TypeName<Event>())));
+        Trace(std::string(ShortTypeName<Event>()));
     }
 
     template <class T>

@@ -41,7 +41,7 @@ template <class T>
 template <class T>
 const T& RequireIn(const Entity& owner, const EntitySet& set) {
     const std::vector<const T*> found = AllIn<T>(set);
-    if (found.empty()) ThrowLacks(owner, engine::TypeName<T>());
+    if (found.empty()) ThrowLacks(owner, ShortTypeName<T>());
     return *found.front();
 }
 

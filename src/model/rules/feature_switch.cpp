@@ -41,7 +41,7 @@ void Restored::RequireFeatureChild(const Entity& holder, int featureId) {
     RequireChildren<WrapFeatureComponent>(holder);
     const auto switches = AllIn<WrapFeatureComponent>(holder.childrenDB);
     if (std::ranges::count(switches, featureId, &WrapFeatureComponent::configId) == 0) {
-        ThrowMissingRow(engine::TypeName<WrapFeatureComponent>(), featureId);
+        ThrowMissingRow(ShortTypeName<WrapFeatureComponent>(), featureId);
     }
 }
 

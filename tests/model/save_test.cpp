@@ -1,0 +1,237 @@
+#include <algorithm>
+
+#include "core/serialization/serialize_helper.h"
+#include "model/economy/offline_revenue.h"
+#include "model/player/game_stats.h"
+#include "model/rules/level.h"
+#include "model/save/save_io.h"
+#include "model/world/production_list.h"
+#include "tests/support/game_test.h"
+#include "tests/support/hex.h"
+
+namespace game {
+namespace {
+
+using engine::Bytes;
+using testing::_;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char kFile[] = "SaveFile1.data";
+constexpr char kPrevious[] = "SaveFile1.data.previous";
+
+struct SaveFile : GameTest {
+    engine::MemoryFileStore& disk = *services.files;
+
+    static SaveIOComponent& IO() { return SaveIOComponent::Instance(); }
+    static Save& Current() { return *SaveComponentSystem::GetCurrent(*IO().saveComponent); }
+    Lines TakeMessages() { return std::exchange(services.dialogs->messages, {}); }
+
+    // Leaves 200 in the save and 100 in the previous one.
+    void PlayTwoSaves() {
+        disk.files.clear();
+        Start();
+        Open(1);
+        Player().SetMoney(100);
+        SaveIOComponentSystem::Save(IO());
+        Player().SetMoney(200);
+        Quit();
+    }
+
+    void ExpectRefusalToStart(const char* message) {
+        const auto before = disk.files;
+        EXPECT_ANY_THROW(Start());
+        EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr(message)));
+        EXPECT_TRUE(Engine().IsQuitRequested());
+        disk.StopFailing();
+        GoAway(1);
+        Quit();
+        EXPECT_EQ(disk.files, before);
+    }
+};
+
+TEST_F(SaveFile, AFirstStartWritesTheRootRecordAtOnce) {
+    Start();
+    ASSERT_THAT(disk.files, ElementsAre(testing::Key(kFile)));
+    const auto slice = [&](int from, int count) { return Bytes(&disk.files[kFile][from], &disk.files[kFile][from + count]); };
+    EXPECT_EQ(slice(0, 13), FromHex("05 FFFFFFFF 01000000 FFFFFFFF"));
+    // After the root's id and the count of its entities comes the first of them.
+    EXPECT_EQ(slice(25, 34), FromHex("FA2923 11 FFFFFFFF 00 FFFFFFFF 0000000000000000 00000000000000000000000000"));
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
+
+TEST_F(SaveFile, AMidGameComesBackAndIsWrittenAgainByteForByte) {
+    Start();
+    Restart();  // a load marks as built whatever has no wait
+    LevelTo(Open(1), 23);
+    ProducerSystem::DoReset(Open(2));
+    ProducerSystem::AddProductionList(Open(3), ProduceChooseItemInfo{8, 0.15f});
+    Player().SetMoney(1e30);
+    ProducerComponentSystem::UnlockChild(GetLine(2).Require<ProducerComponent>(), 4);
+    Player().musicOn = false;
+    GameStatsOf(Scene()).hasSecondClickSaleBtn = true;
+    Wait(2);
+    Quit();
+    const Bytes written = disk.files[kFile];
+
+    Start();
+    EXPECT_EQ(std::tuple(Player().Money(), Player().Gem(), Player().musicOn), std::tuple(1e30, 6, false));
+    EXPECT_EQ(LevelOf(GetProducer(1)), 23);
+    EXPECT_EQ(ResetCountOf(GetProducer(2)), 1);
+    EXPECT_EQ(GetProducer(3).Require<ProductionListComponent>().chosenItemPriceIncrease, 0.15f);
+    EXPECT_EQ(GetProducer(4).Require<AvailableComponent>().actionTimer->restTime, 3000);
+    Quit();
+    EXPECT_EQ(disk.files[kFile], written);
+}
+
+TEST_F(SaveFile, IsWrittenEveryMinuteOfPlayCountedFromTheLastWrite) {
+    Start();
+    const auto writesDuring = [&](double seconds) {
+        const int steps = disk.StepsTaken();
+        Wait(seconds);
+        return disk.StepsTaken() != steps;
+    };
+    EXPECT_FALSE(writesDuring(59));
+    EXPECT_TRUE(writesDuring(1));
+    Wait(30);
+
+    disk.FailAfter(0, 1);
+    GoAway(500);
+    EXPECT_THAT(TakeTrace(), ElementsAre(testing::StartsWith("error: IO "), _));
+    EXPECT_FALSE(writesDuring(59));
+    EXPECT_TRUE(writesDuring(1));
+}
+
+TEST_F(SaveFile, AMissingComponentIsAddedAtOnceWithoutErasingTheAbsence) {
+    Start();
+    Open(1);
+    std::erase_if(Current().entities.value(), [](const Owned<Entity>& entity) {
+        return &entity->Type() == &kEntityType<GameStatsComponent>;
+    });
+    Quit();
+    const Bytes older = disk.files[kFile];
+
+    Restart(120);
+    EXPECT_EQ(disk.files[kFile].size(), older.size() + 34);
+    EXPECT_EQ(Current().entities.value().back().Get(), &GameStatsOf(Scene()));
+    EXPECT_EQ(Scene().Require<OfflineRevenueComponent>().cacheRewardValue, 70);
+}
+
+TEST_F(SaveFile, APowerCutAtAnyStepOfAWriteLeavesBothFilesWhole) {
+    bool wasCut = true;
+    int step = 0;
+    for (; wasCut; ++step) {
+        SCOPED_TRACE(step);
+        PlayTwoSaves();
+        Start();
+        Player().SetMoney(300);
+        disk.FailAfter(step);
+        wasCut = FailureOf([] { SaveIOComponentSystem::Save(IO()); }) != "no failure";
+        EXPECT_EQ(TakeTrace().size(), wasCut ? 1U : 0U);
+        Crash();
+
+        Start();
+        EXPECT_THAT(Player().Money(), testing::AnyOf(wasCut ? 200 : 300, 300));
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+        EXPECT_NO_THROW(std::ignore = SerializeHelper::Deserialize<Save>(disk.files[kPrevious]));
+        Quit();
+    }
+    EXPECT_GT(step, 2);
+}
+
+TEST_F(SaveFile, ADamagedOrUnusableOneIsKeptAndThePreviousOneLoaded) {
+    const auto spoilt = [this](void (*spoil)()) {
+        PlayTwoSaves();
+        Start();
+        spoil();
+        Bytes bytes = SerializeHelper::Serialize(Current());
+        Crash();
+        return bytes;
+    };
+    const Bytes good = spoilt([] { Player().SetMoney(0x1.23456789p60); });
+    Bytes infiniteMoney = good;
+    std::ranges::copy(FromHex("000000000000F07F"), std::ranges::search(infiniteMoney, FromHex("000089674523B143")).begin());
+
+    const Bytes cases[] = {
+        {},
+        FromHex("FF"),
+        Bytes(good.begin(), good.end() - 1),
+        infiniteMoney,
+        spoilt([] { Current().index = 2; }),
+        spoilt([] { Current().entities.reset(); }),
+        spoilt([] { SaveSystem::AddEntity(Current(), Player()); }),
+        spoilt([] { GetProducer(1).RemoveComponent<ProductionListComponent>(); }),
+        spoilt([] { GetProducer(2).Require<ConfigIdComponent>().configId = 1; }),
+        spoilt([] { GetLine(1).Dispose(); }),
+    };
+    for (const Bytes& damaged : cases) {
+        SCOPED_TRACE(&damaged - cases);
+        PlayTwoSaves();
+        disk.files["SaveFile1.data.damaged-1"] = {1};
+        disk.files[kFile] = damaged;
+        Start();
+        EXPECT_EQ(Player().Money(), 100);
+        EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("just before")));
+        EXPECT_EQ(disk.files.at("SaveFile1.data.damaged-1"), Bytes{1});
+        EXPECT_EQ(disk.files.at("SaveFile1.data.damaged-2"), damaged);
+        Crash();
+        Start();
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+        Quit();
+    }
+}
+
+TEST_F(SaveFile, AFailureAtAnyStepOfTheRecoveryLosesNeitherFile) {
+    const Bytes damaged{1, 2, 3};
+    bool hasFailed = true;
+    for (int step = 0; hasFailed; ++step) {
+        SCOPED_TRACE(step);
+        PlayTwoSaves();
+        disk.files[kFile] = damaged;
+        disk.FailAfter(step, 1);
+        hasFailed = FailureOf([this] { Start(); }) != "no failure";
+        disk.StopFailing();
+        trace.clear();
+
+        Restart();
+        EXPECT_EQ(Player().Money(), 100);
+        EXPECT_EQ(disk.files.at("SaveFile1.data.damaged-1"), damaged);
+        Quit();
+    }
+}
+
+TEST_F(SaveFile, ANewGameNeverWipesOutWhatIsLeftOfTheOldOne) {
+    PlayTwoSaves();
+    const Bytes previous = disk.files[kPrevious];
+    disk.files.erase(kFile);
+    Start();
+    EXPECT_EQ(Player().Money(), 5);
+    Quit();
+    EXPECT_EQ(disk.files.at("SaveFile1.data.previous.kept-1"), previous);
+
+    disk.files[kFile] = {1};
+    disk.files[kPrevious] = {2};
+    Start();
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("a new game")));
+    Restart();
+    EXPECT_EQ(disk.files.at("SaveFile1.data.damaged-1"), Bytes{1});
+    EXPECT_EQ(disk.files.at("SaveFile1.data.previous.damaged-1"), Bytes{2});
+}
+
+TEST_F(SaveFile, OneThatMayBeSoundButCannotBeUsedStopsTheGameAndIsLeftAlone) {
+    PlayTwoSaves();
+    disk.lockedByAnother = true;
+    ExpectRefusalToStart("already running");
+    disk.lockedByAnother = false;
+
+    disk.FailAfter(1);
+    ExpectRefusalToStart("could not be read");
+    EXPECT_THAT(TakeTrace(), ElementsAre(HasSubstr("Input/output error")));
+
+    Tune([](Tables& tables) { tables.TbProducer = MapTable<DocProducer>({tables.TbProducer.Get(1)}); });
+    ExpectRefusalToStart("another version");
+}
+
+}  // namespace
+}  // namespace game
