@@ -237,7 +237,8 @@ TEST_F(Production, ANewSwitchLooksOnlyAtItsGatesOwnProducer) {
     OpenRareItemsAt(2, 1);
     Start();
     const auto isOnAtOnce = [] {
-        return WrapFeatureComponentFactory::NewChild(Scene(), Config().TbProducerConfig.ProducerRareItemFeatureId).active;
+        return WrapFeatureComponentFactory::NewChild(Scene(), Config().TbProducerConfig.ProducerRareItemFeatureId)
+            .active;
     };
     Open(1);
     Open(3);

@@ -31,11 +31,7 @@ TEST_F(Wallet, MoneyIsAlwaysAFiniteWholeNumberAndNeverNegative) {
     EXPECT_FALSE(GameStatsOf(Scene()).hasGotMoney);
     const struct {
         double set, stored, announced;
-    } cases[] = {{2.5, 2, 2},
-                 {3.5, 4, 4},
-                 {NAN, 4, 4},
-                 {1e6 + 0.5, 1e6, 1e6},
-                 {INFINITY, DBL_MAX, DBL_MAX},
+    } cases[] = {{2.5, 2, 2},  {3.5, 4, 4}, {NAN, 4, 4}, {1e6 + 0.5, 1e6, 1e6}, {INFINITY, DBL_MAX, DBL_MAX},
                  {-2.5, 0, -2}};
     for (const auto [set, stored, announced] : cases) {
         Player().SetMoney(set);
@@ -62,9 +58,9 @@ TEST_F(Wallet, APriceIsPaidWholeOrNotAtAll) {
         bool canPay, pays;
         double money;
         int gems;
-    } cases[] = {{CurrencyInfo::Money(100), true, true, 0, 3},     {CurrencyInfo::Money(99.5), true, true, 0, 3},
+    } cases[] = {{CurrencyInfo::Money(100), true, true, 0, 3},       {CurrencyInfo::Money(99.5), true, true, 0, 3},
                  {CurrencyInfo::Money(100.5), false, false, 100, 3}, {CurrencyInfo::Money(NAN), false, false, 100, 3},
-                 {CurrencyInfo::Gems(3), true, true, 100, 0},      {CurrencyInfo::Gems(4), false, false, 100, 3},
+                 {CurrencyInfo::Gems(3), true, true, 100, 0},        {CurrencyInfo::Gems(4), false, false, 100, 3},
                  {{CurrencyType::None, 1, 1}, true, false, 100, 3}};
     for (const auto& [price, canPay, pays, money, gems] : cases) {
         Player().SetMoney(100);

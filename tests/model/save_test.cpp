@@ -54,7 +54,9 @@ struct SaveFile : GameTest {
 TEST_F(SaveFile, AFirstStartWritesTheRootRecordAtOnce) {
     Start();
     ASSERT_THAT(disk.files, ElementsAre(testing::Key(kFile)));
-    const auto slice = [&](int from, int count) { return Bytes(&disk.files[kFile][from], &disk.files[kFile][from + count]); };
+    const auto slice = [&](int from, int count) {
+        return Bytes(&disk.files[kFile][from], &disk.files[kFile][from + count]);
+    };
     EXPECT_EQ(slice(0, 13), FromHex("05 FFFFFFFF 01000000 FFFFFFFF"));
     // After the root's id and the count of its entities comes the first of them.
     EXPECT_EQ(slice(25, 34), FromHex("FA2923 11 FFFFFFFF 00 FFFFFFFF 0000000000000000 00000000000000000000000000"));
@@ -71,6 +73,7 @@ TEST_F(SaveFile, AMidGameComesBackAndIsWrittenAgainByteForByte) {
     ProducerComponentSystem::UnlockChild(GetLine(2).Require<ProducerComponent>(), 4);
     Player().musicOn = false;
     GameStatsOf(Scene()).hasSecondClickSaleBtn = true;
+    WorldSystem::CheckIllustratedUnlock(GetWorld());  // or the load would catch up on it
     Wait(2);
     Quit();
     const Bytes written = disk.files[kFile];
@@ -106,9 +109,8 @@ TEST_F(SaveFile, IsWrittenEveryMinuteOfPlayCountedFromTheLastWrite) {
 TEST_F(SaveFile, AMissingComponentIsAddedAtOnceWithoutErasingTheAbsence) {
     Start();
     Open(1);
-    std::erase_if(Current().entities.value(), [](const Owned<Entity>& entity) {
-        return &entity->Type() == &kEntityType<GameStatsComponent>;
-    });
+    std::erase_if(Current().entities.value(),
+                  [](const Owned<Entity>& entity) { return &entity->Type() == &kEntityType<GameStatsComponent>; });
     Quit();
     const Bytes older = disk.files[kFile];
 
@@ -151,7 +153,9 @@ TEST_F(SaveFile, ADamagedOrUnusableOneIsKeptAndThePreviousOneLoaded) {
     };
     const Bytes good = spoilt([] { Player().SetMoney(0x1.23456789p60); });
     Bytes infiniteMoney = good;
-    std::ranges::copy(FromHex("000000000000F07F"), std::ranges::search(infiniteMoney, FromHex("000089674523B143")).begin());
+    const auto money = std::ranges::search(infiniteMoney, FromHex("000090785634B243"));
+    ASSERT_FALSE(money.empty());
+    std::ranges::copy(FromHex("000000000000F07F"), money.begin());
 
     const Bytes cases[] = {
         {},

@@ -18,6 +18,9 @@ T Saturated(From value) {
     return static_cast<T>(std::clamp<From>(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
 
+// A load makes free payments, and in an older save the statistics may come later or not at all.
+GameStatsComponent* TryStats(const Entity& player) { return player.DomainScene().GetComponent<GameStatsComponent>(); }
+
 }  // namespace
 
 void PlayerInfoComponent::Awake() {
@@ -36,14 +39,14 @@ void PlayerInfoComponent::SetMoney(double value) {
     }
     const double rounded = std::nearbyint(Saturated<double>(value));
     money_ = std::max(0.0, rounded);
-    GameStatsComponentSystem::CheckMoney(GameStatsOf(*this), money_);
+    if (GameStatsComponent* stats = TryStats(*this)) GameStatsComponentSystem::CheckMoney(*stats, money_);
     EntityEventSystem::Publish(DomainScene(), MoneyRefreshEvent{rounded});
 }
 
 void PlayerInfoComponent::SetGem(std::int64_t value) {
     const int asked = Saturated<int>(value);
     gem_ = std::max(0, asked);
-    GameStatsComponentSystem::CheckGem(GameStatsOf(*this), gem_);
+    if (GameStatsComponent* stats = TryStats(*this)) GameStatsComponentSystem::CheckGem(*stats, gem_);
     EntityEventSystem::Publish(DomainScene(), GemRefreshEvent{asked});
 }
 
