@@ -6,12 +6,16 @@ KoTask<Handle<SceneObject>> InstantiateAsync(EntityScene& scene, std::string key
     co_return ResourcesComponentSystem::Instantiate(scene.Require<ResourcesComponent>(), key, parent);
 }
 
+// At quit the resources go first, and the views that are disposed after them have nothing left to give back.
 void Release(EntityScene& scene, std::string_view key) {
-    ResourcesComponentSystem::UnloadAsset(scene.Require<ResourcesComponent>(), key);
+    if (auto* resources = scene.GetComponent<ResourcesComponent>())
+        ResourcesComponentSystem::UnloadAsset(*resources, key);
 }
 
 void ReleaseInstance(EntityScene& scene, Handle<SceneObject> instance) {
-    ResourcesComponentSystem::ReleaseInstance(scene.Require<ResourcesComponent>(), instance);
+    if (auto* resources = scene.GetComponent<ResourcesComponent>()) {
+        ResourcesComponentSystem::ReleaseInstance(*resources, instance);
+    }
 }
 
 void ReleaseInstance(EntityScene& scene, Handle<engine::Behaviour> behaviour) {
