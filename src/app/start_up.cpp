@@ -1,6 +1,14 @@
 #include "app/start_up.h"
 
+#include "client/audio_view.h"
+#include "client/camera_view.h"
+#include "client/canvas_view.h"
+#include "client/device_view.h"
+#include "client/input_view.h"
+#include "config/config.h"
 #include "config/config_component.h"
+#include "core/assets/particle_view_component.h"
+#include "core/tasks/ko_task_helper.h"
 #include "core/root.h"
 #include "core/time/time_scale_component.h"
 #include "engine/ui/advertisement_card.h"
@@ -12,8 +20,26 @@
 #include "model/save/save_io.h"
 #include "model/save/save_util.h"
 #include "ui/kit/ad_interstitial_view.h"
+#include "ui/kit/offline_revenue_view.h"
+#include "ui/kit/ui_component.h"
 
 namespace game::CodeLoadCompleteLoading {
+namespace {
+
+// For a step that the game can do without: its failure is logged, and the sequence goes on.
+KoTask<> Attempt(KoTask<> step) { return KoTaskHelper::WaitAll({std::move(step)}); }
+
+KoTask<> OfferOfflineRevenue(EntityScene& scene) {
+    auto& view = scene.Require<OfflineRevenueComponent>().AddComponent<OfflineRevenueViewComponent>();
+    return Attempt(OfflineRevenueViewComponentSystem::ShowOfflineRevenue(view));
+}
+
+void StartMusic(EntityScene& scene) {
+    auto& player = scene.AddComponent<AudioPlayerViewComponent>();
+    AudioPlayerViewComponentSystem::PlayBgm(player, Config().TbCommonConfig.BGM).Coroutine();
+}
+
+}  // namespace
 
 void Run(EntityScene&, const CodeLoadCompleteEvent&) { InitScene(); }
 
@@ -25,7 +51,9 @@ KoVoid InitScene() {
     auto& config = scene.AddComponent<ConfigComponent>();
     co_await ConfigComponentSystem::Load(config);
     ConfigComponentSystem::SwitchLanguage(config, LanguageType::En);
+    scene.AddComponent<UIComponent>();
     scene.AddComponent<TimeScaleComponent>();
+    co_await AddClientServices(scene);
     LoadSave(scene);
     LoadGame(scene);
 }
@@ -34,8 +62,20 @@ KoVoid LoadGame(EntityScene& scene) {
     AddAdViews(scene);
     AddEconomy(scene);
     scene.Require<TimeScaleComponent>().RefreshTimeScale();
+    DeviceViewComponentSystem::SetFrameRate(scene.Require<DeviceViewComponent>());
+    co_await OfferOfflineRevenue(scene);
     StartLoops(scene);
-    co_return;
+    StartMusic(scene);
+}
+
+KoTask<> AddClientServices(EntityScene& scene) {
+    scene.AddComponent<DeviceViewComponent>();
+    scene.AddComponent<VibrationViewComponent>();
+    scene.AddComponent<ParticleViewComponent>();
+    scene.AddComponent<InputViewComponent>();
+    scene.AddComponent<AudioViewComponent>();
+    scene.AddComponent<CameraViewComponent>();
+    return Attempt(CanvasViewComponentSystem::Load(scene.AddComponent<CanvasViewComponent>()));
 }
 
 void LoadSave(EntityScene& scene) {

@@ -15,6 +15,9 @@ KoVoid LoadGame(EntityScene& scene);
 
 void InitSDK();
 
+// Needs the launcher's cameras.
+KoTask<> AddClientServices(EntityScene& scene);
+
 // The steps of the sequence that need no views, in its order.
 void LoadSave(EntityScene& scene);
 void AddAdViews(EntityScene& scene);

@@ -36,6 +36,7 @@
 #include "model/world/world_component.h"
 #include "model/world/world_progress.h"
 #include "ui/kit/ad_interstitial_view.h"
+#include "ui/kit/currency_bar.h"
 #include "ui/kit/ui_component.h"
 #include "ui/kit/widgets/time_img.h"
 
@@ -169,7 +170,7 @@ void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
     // types.Event(ProducerLevelUpEventWorldViewRefresh);
     // types.Event(ProducerLevelUpEventProducerViewRefresh);
 
-    // types.Event(ProducerManuelAvailableEventUICurrencyBarRefresh);
+    types.Event(UICurrencyBarRefreshOn<ProducerManuelAvailableEvent>);
     // types.Event(ProducerManuelAvailableEventProductionStart);
     // types.Event(ProducerManuelAvailableEventViewRefresh);
 
@@ -218,6 +219,8 @@ void ListSoleHandlers(TypeList& types) {
     types.Event(NumericChangeEventNotifyWatcher);
 
     // The client's and the kit's.
+    types.Event(UICurrencyBarRefreshOn<ProfitBoostStartActionEvent>);
+    types.Event(UICurrencyBarRefreshOn<ProfitBoostStopActionEvent>);
     types.Event(AdInterstitialShowEventRefresh);
     types.Event(ShowWindowEventEventAdInterstitialShow);
     types.Event(HideWindowEventAdInterstitialShow);
@@ -228,7 +231,10 @@ void ListSoleHandlers(TypeList& types) {
     // The windows'.
 }
 
-void ListWindows([[maybe_unused]] TypeList& types) {}
+void ListWindows(TypeList& types) {
+    // One a line, by name.
+    types.Add(UICurrencyBarEventHandler());
+}
 
 // The ways in which a lower layer reaches a higher one.
 void WireHooks(TypeList& types) {

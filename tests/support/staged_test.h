@@ -10,18 +10,22 @@
 
 namespace game {
 
-class StagedTest : public TracedTest {
-protected:
-    explicit StagedTest(BareFramework::Lister lister = nullptr) : game(std::move(lister)) {
-        RegisterClientBehaviours(game.engine.GetBehaviourTypes());
+// Gives the bare launcher what the real one has below it.
+inline void SetUpStage(engine::Engine& engine) {
+        RegisterClientBehaviours(engine.GetBehaviourTypes());
         Launcher& launcher = *GlobalComponent::Instance().Global;
-        SceneObject& stage = game.engine.Instantiate("stage");
+        SceneObject& stage = engine.Instantiate("stage");
         launcher.uiUnderRoot = stage.FindDescendant("UnderRoot");
         launcher.uiNormalRoot = stage.FindDescendant("NormalRoot");
         launcher.uiOtherRoot = stage.FindDescendant("OtherRoot");
         for (const auto& child : stage.ChildSnapshot()) child->SetParent(launcher.Object(), false);
         stage.Destroy();
+}
 
+class StagedTest : public TracedTest {
+protected:
+    explicit StagedTest(BareFramework::Lister lister = nullptr) : game(std::move(lister)) {
+        SetUpStage(game.engine);
         auto& config = scene.AddComponent<ConfigComponent>();
         ConfigComponentSystem::Load(config).GetResult();
         ConfigComponentSystem::SwitchLanguage(config, LanguageType::En);
