@@ -12,14 +12,14 @@ namespace game {
 
 // Gives the bare launcher what the real one has below it.
 inline void SetUpStage(engine::Engine& engine) {
-        RegisterClientBehaviours(engine.GetBehaviourTypes());
-        Launcher& launcher = *GlobalComponent::Instance().Global;
-        SceneObject& stage = engine.Instantiate("stage");
-        launcher.uiUnderRoot = stage.FindDescendant("UnderRoot");
-        launcher.uiNormalRoot = stage.FindDescendant("NormalRoot");
-        launcher.uiOtherRoot = stage.FindDescendant("OtherRoot");
-        for (const auto& child : stage.ChildSnapshot()) child->SetParent(launcher.Object(), false);
-        stage.Destroy();
+    RegisterClientBehaviours(engine.GetBehaviourTypes());
+    Launcher& launcher = *GlobalComponent::Instance().Global;
+    SceneObject& stage = engine.Instantiate("stage");
+    launcher.uiUnderRoot = stage.FindDescendant("UnderRoot");
+    launcher.uiNormalRoot = stage.FindDescendant("NormalRoot");
+    launcher.uiOtherRoot = stage.FindDescendant("OtherRoot");
+    for (const auto& child : stage.ChildSnapshot()) child->SetParent(launcher.Object(), false);
+    stage.Destroy();
 }
 
 class StagedTest : public TracedTest {

@@ -30,8 +30,12 @@ struct ButtonGroupTest : StagedTest {
     }
 
     std::vector<std::pair<std::string, Handle<SceneObject>>> objects;
-    Buttons buttons{Make<ESGetBtn>("get"), Make<ESMoneyBtn>("money"), Make<ESMoneyGrayBtn>("money_gray"),
-                    Make<ESGemBtn>("gem"), Make<ESGemGrayBtn>("gem_gray"), Make<ESAdBtn>("ad"),
+    Buttons buttons{Make<ESGetBtn>("get"),
+                    Make<ESMoneyBtn>("money"),
+                    Make<ESMoneyGrayBtn>("money_gray"),
+                    Make<ESGemBtn>("gem"),
+                    Make<ESGemGrayBtn>("gem_gray"),
+                    Make<ESAdBtn>("ad"),
                     Make<ESCanNotUnlockBtn>("locked")};
 };
 
@@ -56,7 +60,8 @@ TEST_F(ButtonGroupTest, EachPatternShowsItsOwnButtonsAndLeavesAPricePairToTheCal
         }
         SetGroupPattern(pattern, {});
     }
-    EXPECT_EQ(FailureOf([&] { SetGroupPattern(static_cast<EUIButtonGroupPattern>(6), buttons); }), "uiButtonGroupPattern");
+    EXPECT_EQ(FailureOf([&] { SetGroupPattern(static_cast<EUIButtonGroupPattern>(6), buttons); }),
+              "uiButtonGroupPattern");
 }
 
 TEST_F(ButtonGroupTest, ThePriceGoesOnTheButtonThatIsShown) {

@@ -92,7 +92,8 @@ TEST_F(CurrencyBarTest, AFlyOutWithoutTheBarFailsBeforeAnyIcon) {
 
 TEST_F(CurrencyBarTest, AFlownObjectGrowsFirstAndBouncesItsTargetLast) {
     SceneObject& target = ShowBar().E_MoneyFlyImageImage->Object();
-    const auto dish = GameObjectPoolContainerSystem::FetchAsync(ScenePool(), "UI飞图鉴特效", Windows().OtherRoot).GetResult();
+    const auto dish =
+        GameObjectPoolContainerSystem::FetchAsync(ScenePool(), "UI飞图鉴特效", Windows().OtherRoot).GetResult();
     UIUtil::FlyObjAndPunch(Scene(), dish, target.Position(), target);
     EXPECT_EQ(dish->LocalScale(), Vec3());
     Wait(0.75);
