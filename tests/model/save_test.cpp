@@ -60,6 +60,13 @@ TEST_F(SaveFile, AFirstStartWritesTheRootRecordAtOnce) {
     EXPECT_EQ(slice(0, 13), FromHex("05 FFFFFFFF 01000000 FFFFFFFF"));
     // After the root's id and the count of its entities comes the first of them.
     EXPECT_EQ(slice(25, 34), FromHex("FA2923 11 FFFFFFFF 00 FFFFFFFF 0000000000000000 00000000000000000000000000"));
+
+    Lines names;
+    for (const Owned<Entity>& entity : Current().entities.value()) names.emplace_back(entity->Type().Name());
+    EXPECT_THAT(names,
+                ElementsAre("GameStatsComponent", "AdComponent", "SideBarAdComponent", "SideBarInformationComponent",
+                            "PiggyBankComponent", "PlayerInfoComponent", "InGameStoreComponent", "WorldComponent",
+                            "TimeCycleComponent", "RateComponent", "FlyingObjectComponent"));
     EXPECT_THAT(TakeMessages(), IsEmpty());
 }
 
