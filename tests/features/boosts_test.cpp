@@ -89,8 +89,10 @@ namespace Selective = SideBarSelectiveFeatureSystem;
 
 class SelectiveBoostTest : public FeatureTest {
 protected:
-    static SideBarSelectiveFeature& Boost(ESideBarSelectiveFeatureType type = ESideBarSelectiveFeatureType::DoubleIncome) {
-        return *SidebarSelectiveFeatureComponentSystem::GetChild(GetWorld().Require<SideBarSelectiveFeatureComponent>(), type);
+    static SideBarSelectiveFeature& Boost(
+        ESideBarSelectiveFeatureType type = ESideBarSelectiveFeatureType::DoubleIncome) {
+        return *SidebarSelectiveFeatureComponentSystem::GetChild(GetWorld().Require<SideBarSelectiveFeatureComponent>(),
+                                                                 type);
     }
     static std::multiset<int> Chosen() {
         std::multiset<int> ids;
@@ -141,7 +143,8 @@ TEST_F(SelectiveBoostTest, ActsOnTheChosenOnlyAndAcrossARestart) {
     Selective::ContinueActionTimer(Boost());
     Wait(5);
     EXPECT_THAT((std::array{Price(1), Price(2)}), ElementsAre(3 * prices[0], prices[1]));
-    EXPECT_THAT((std::array{GetAProductMaxCount(GetProducer(1)), GetAProductMaxCount(GetProducer(2))}), ElementsAre(1, 2));
+    EXPECT_THAT((std::array{GetAProductMaxCount(GetProducer(1)), GetAProductMaxCount(GetProducer(2))}),
+                ElementsAre(1, 2));
     Wait(1);
     EXPECT_EQ(Price(1), prices[0]);
     EXPECT_THAT(Chosen(), ElementsAre(1));

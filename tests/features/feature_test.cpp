@@ -95,7 +95,8 @@ void UseOffers(Tables& tables) {
 FeatureTest::FeatureTest() {
     for (auto* use : {UseResearch, UseAchievements, UseStore, UseBoosts, UseOffers}) Tune(use);
     Tune([](Tables& tables) {
-        for (const DocFeature& gate : tables.TbFeature.DataList()) tables.TbFeature.Get(gate.Id).ActiveValue = kGateLevel;
+        for (const DocFeature& gate : tables.TbFeature.DataList())
+            tables.TbFeature.Get(gate.Id).ActiveValue = kGateLevel;
     });
 }
 

@@ -20,7 +20,9 @@ protected:
     void WatchAdvertisement(double seconds);
 
     [[nodiscard]] static double Price(int producerId = 1);
-    [[nodiscard]] static double Income() { return NumericalCalculationComponentProducerSystem::GetTotalIncomeInSecond(); }
+    [[nodiscard]] static double Income() {
+        return NumericalCalculationComponentProducerSystem::GetTotalIncomeInSecond();
+    }
     [[nodiscard]] static float Speed(int producerId = 1);
 };
 

@@ -39,20 +39,30 @@ protected:
         };
         return {
             {"store", &t.TbStoreConfig.StoreFeatureId, [] { return IsOn<InGameStoreComponent>(Scene()); }},
-            {"gem button", &t.TbStoreConfig.UIMainAdGemFeatureId, [=] { return store()->uiMainAdGemFeatureComponent->active; }},
-            {"store button", &t.TbStoreConfig.UIMainNoAdFeatureId, [=] { return store()->uiMainNoAdFeatureComponent->active; }},
+            {"gem button", &t.TbStoreConfig.UIMainAdGemFeatureId,
+             [=] { return store()->uiMainAdGemFeatureComponent->active; }},
+            {"store button", &t.TbStoreConfig.UIMainNoAdFeatureId,
+             [=] { return store()->uiMainNoAdFeatureComponent->active; }},
             {"double income", &t.TbSideBarAd.Get(1).FeatureId, [=] { return sideBar(0)->featureComponent->active; }},
             {"double speed", &t.TbSideBarAd.Get(2).FeatureId, [=] { return sideBar(1)->featureComponent->active; }},
-            {"rating", &t.TbRateConfig.RateFeatureId, [] { return Scene().Require<RateComponent>().featureComponent->active; }},
+            {"rating", &t.TbRateConfig.RateFeatureId,
+             [] { return Scene().Require<RateComponent>().featureComponent->active; }},
             {"research", &t.TbResearchConfig.ResearchFeatureId, [=] { return research()->featureComponent->active; }},
-            {"free research", &t.TbResearchConfig.ResearchAddOptionFeatureId, [=] { return research()->addOptionFeatureComponent->active; }},
-            {"interstitials", &t.TbAdConfig.AdInterstitialFeatureId, [] { return IsOn<AdInterstitialComponent>(AdsOf(Scene())); }},
-            {"offers", &t.TbSideBarInformationConfig.SideBarInformationFeatureId, [] { return IsOn<SideBarInformationComponent>(Scene()); }},
+            {"free research", &t.TbResearchConfig.ResearchAddOptionFeatureId,
+             [=] { return research()->addOptionFeatureComponent->active; }},
+            {"interstitials", &t.TbAdConfig.AdInterstitialFeatureId,
+             [] { return IsOn<AdInterstitialComponent>(AdsOf(Scene())); }},
+            {"offers", &t.TbSideBarInformationConfig.SideBarInformationFeatureId,
+             [] { return IsOn<SideBarInformationComponent>(Scene()); }},
             {"piggy bank", &t.TbPiggyBankConfig.PiggyBankFeatureId, [] { return IsOn<PiggyBankComponent>(Scene()); }},
-            {"achievements", &t.TbAchievementConfig.AchievementFeatureId, [] { return IsOn<AchievementComponent>(GetWorld()); }},
-            {"gifts", &t.TbFlyingObjectConfig.FlyingObjectFeatureId, [] { return Scene().Require<FlyingObjectComponent>().featureComponent->active; }},
-            {"selective income", &t.TbSideBarSelectiveFeature.Get(1).FeatureId, [=] { return selective(0)->featureComponent->active; }},
-            {"selective actions", &t.TbSideBarSelectiveFeature.Get(2).FeatureId, [=] { return selective(1)->featureComponent->active; }},
+            {"achievements", &t.TbAchievementConfig.AchievementFeatureId,
+             [] { return IsOn<AchievementComponent>(GetWorld()); }},
+            {"gifts", &t.TbFlyingObjectConfig.FlyingObjectFeatureId,
+             [] { return Scene().Require<FlyingObjectComponent>().featureComponent->active; }},
+            {"selective income", &t.TbSideBarSelectiveFeature.Get(1).FeatureId,
+             [=] { return selective(0)->featureComponent->active; }},
+            {"selective actions", &t.TbSideBarSelectiveFeature.Get(2).FeatureId,
+             [=] { return selective(1)->featureComponent->active; }},
             {"collection book", nullptr, [] { return IsOn<IllustratedComponent>(GetWorld()); }},
         };
     }
@@ -65,7 +75,7 @@ TEST_F(GatesTest, EachFeatureSwitchesOnAtItsOwnGateAndStaysOn) {
         gates = GatesOf(tables);
         std::vector<DocFeature> rows = tables.TbFeature.DataList();
         for (int level = 2; const Gate& gate : gates) {
-            const int id = gate.featureId ? *gate.featureId = 1000 + level : IllustratedComponent::kFeatureId;
+            const int id = gate.featureId ? * gate.featureId = 1000 + level : IllustratedComponent::kFeatureId;
             std::erase_if(rows, [&](const DocFeature& row) { return row.Id == id; });
             rows.push_back({.Id = id, .ActiveId = 1, .ActiveValue = level++});
         }
@@ -90,9 +100,9 @@ TEST_F(GatesTest, FeaturesThatOpenTogetherAnnounceThemselvesOnceAndInOrder) {
     LevelTo(GetProducer(1), kGateLevel + 1);
     EXPECT_THAT(TakeTrace(),
                 ElementsAre("InGameStoreFeatureActiveEvent", "UIMainAdGemFeatureActiveEvent",
-                            "UIMainNoAdFeatureActiveEvent", "SideBarFeatureActivateEvent", "SideBarFeatureActivateEvent",
-                            "RateFeatureActivateEvent", "ResearchFeatureActivateEvent", "PiggyBankSpawn",
-                            "AchievementActiveEvent", "SideBarSelectiveFeatureFeatureActivateEvent",
+                            "UIMainNoAdFeatureActiveEvent", "SideBarFeatureActivateEvent",
+                            "SideBarFeatureActivateEvent", "RateFeatureActivateEvent", "ResearchFeatureActivateEvent",
+                            "PiggyBankSpawn", "AchievementActiveEvent", "SideBarSelectiveFeatureFeatureActivateEvent",
                             "SideBarSelectiveFeatureFeatureActivateEvent", "IllustratedFeatureActivateEvent"));
 }
 
