@@ -4,7 +4,9 @@
 #include "client/behaviours.h"
 #include "engine/assets/behaviour_types.h"
 #include "engine/engine.h"
+#include "ui/kit/loop_vertical_scroll_view.h"
 #include "ui/kit/panels/mirror_on_left.h"
+#include "ui/kit/ui_button.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ void RegisterBehaviours(engine::Engine& engine) {
     types.Register<GameLauncher>("Launcher");
     RegisterClientBehaviours(types);
     types.Register<MirrorOnLeft>("MirrorOnLeft");
+    types.Register<LoopVerticalScrollView>("LoopList");
+    types.Register<UIButton>("LongPressButton");
 }
 
 }  // namespace game

@@ -34,6 +34,7 @@ const Commands& Commands::All() {
         AddPlayerCommands(commands);
         AddInspectionCommands(commands);
         AddStagingCommands(commands);
+        AddGameCommands(commands);
         return commands;
     }();
     return all;

@@ -53,5 +53,6 @@ private:
 void AddPlayerCommands(Commands& commands);
 void AddInspectionCommands(Commands& commands);
 void AddStagingCommands(Commands& commands);
+void AddGameCommands(Commands& commands);
 
 }  // namespace playtest

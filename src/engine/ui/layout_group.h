@@ -15,6 +15,7 @@ public:
     // Lays out the groups below and then this one, without waiting for the end of the frame.
     void Rebuild();
     void MarkStale();
+    [[nodiscard]] bool IsStale() const { return stale_; }
 
     // Between columns (x) and between rows (y).
     [[nodiscard]] Vec2 Spacing() const { return spacing_; }

@@ -1,0 +1,32 @@
+#include "tools/playtest/game_state.h"
+
+#include "core/root.h"
+#include "model/player/player_info.h"
+#include "model/world/producer.h"
+#include "model/world/producer_component.h"
+#include "model/world/production_line.h"
+#include "model/world/world.h"
+#include "model/world/world_component.h"
+#include "ui/kit/ui_component.h"
+
+namespace playtest {
+
+using namespace game;
+
+PlayerInfoComponent& Player() { return PlayerOf(Root::Scene()); }
+
+World& CurrentWorld() { return *CurrentWorldOf(Root::Scene()); }
+
+std::vector<Producer*> BoughtProducers() { return UnlockedProducersOf(CurrentWorld()); }
+
+std::vector<UIWindow*> ShownWindows() {
+    std::vector<UIWindow*> shown;
+    for (const Owned<UIWindow>& window : Windows().AllWindows()) {
+        if (window->IsLoad() && window->UIGameObject->IsActiveSelf()) shown.push_back(window.Get());
+    }
+    return shown;
+}
+
+const std::string& KeyOf(const UIWindow& window) { return window.UIGameObject->Name(); }
+
+}  // namespace playtest

@@ -1,0 +1,25 @@
+// What the commands read of the running game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+struct PlayerInfoComponent;
+struct Producer;
+struct UIWindow;
+struct World;
+}  // namespace game
+
+namespace playtest {
+
+[[nodiscard]] game::PlayerInfoComponent& Player();
+[[nodiscard]] game::World& CurrentWorld();
+[[nodiscard]] std::vector<game::Producer*> BoughtProducers();
+
+// Those on screen, in the order they were loaded.
+[[nodiscard]] std::vector<game::UIWindow*> ShownWindows();
+// "UI_Main"
+[[nodiscard]] const std::string& KeyOf(const game::UIWindow& window);
+
+}  // namespace playtest
