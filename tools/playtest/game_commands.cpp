@@ -64,7 +64,9 @@ Entity& EntityOfType(const std::string& typeName) {
 }
 
 void Open(Session& session, const Arguments& arguments) {
-    Windows().ShowWindow(WindowWithKey(arguments[0]), arguments.Has(1) ? &EntityOfType(arguments[1]) : nullptr).Coroutine();
+    Windows()
+        .ShowWindow(WindowWithKey(arguments[0]), arguments.Has(1) ? &EntityOfType(arguments[1]) : nullptr)
+        .Coroutine();
     session.Wait(0.5);
 }
 
@@ -81,7 +83,8 @@ void CheckBindings(Session&, const Arguments&) {
     }
     std::string missing;
     for (BoundView* view : views) {
-        for (const std::string& path : view->MissingPaths()) missing += fmt::format("\n{}: {}", view->Type().Name(), path);
+        for (const std::string& path : view->MissingPaths())
+            missing += fmt::format("\n{}: {}", view->Type().Name(), path);
     }
     if (!missing.empty()) throw Failure("bound paths that the templates lack:" + missing);
 }
@@ -95,7 +98,8 @@ void AddGameCommands(Commands& commands) {
     commands.Add("gems N", "sets the gems", [](Session&, const Arguments& arguments) {
         Player().SetGem(static_cast<int>(std::clamp<double>(arguments.Number(0), 0, INT_MAX)));
     });
-    commands.Add("open WINDOW [TYPE]", "shows a window directly, with the oldest entity of that type as its context", Open);
+    commands.Add("open WINDOW [TYPE]", "shows a window directly, with the oldest entity of that type as its context",
+                 Open);
     commands.Add("close WINDOW", "hides a window directly", Close);
     commands.Add("bindings", "fails when a loaded view binds a path that its template lacks", CheckBindings);
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/draw/camera.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"

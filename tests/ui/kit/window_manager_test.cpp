@@ -51,9 +51,7 @@ struct WindowManagerTest : TracedTest {
 )");
     }
 
-    UIProbeViewComponent& Show() {
-        return windows.ShowWindow<UIProbe>().GetResult()->Require<UIProbe>().View();
-    }
+    UIProbeViewComponent& Show() { return windows.ShowWindow<UIProbe>().GetResult()->Require<UIProbe>().View(); }
 
     BareFramework game{ListProbe};
     UIComponent& windows = Root::Scene().AddComponent<UIComponent>();
