@@ -7,6 +7,7 @@
 #include "engine/assets/template.h"
 #include "engine/log.h"
 #include "engine/scene/behaviour_list.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -85,7 +86,12 @@ SceneObject& Scene::Instantiate(const Template& source, Handle<SceneObject> pare
 
 SceneObject& Scene::Clone(const SceneObject& original, Handle<SceneObject> parent) {
     if (!original.origin_) throw std::invalid_argument(original.Path() + " did not come from a template");
-    return TemplateBuilder::Build(*original.origin_, ParentOrRoot(parent), &original);
+    SceneObject& copy = TemplateBuilder::Build(*original.origin_, ParentOrRoot(parent), &original);
+    // A rectangle's place counts from its anchor, which lies elsewhere under another parent.
+    if (const auto rect = original.Get<RectTransform>()) {
+        copy.GetOrAdd<RectTransform>().SetAnchoredPosition(rect->AnchoredPosition());
+    }
+    return copy;
 }
 
 void Scene::StartTicking(Behaviour& behaviour) {

@@ -120,6 +120,7 @@ void SceneObject::SetParent(Handle<SceneObject> parent, bool keepWorld) {
     for (Behaviour* behaviour : moved.items) {
         if (behaviour->created_ && !behaviour->destroyed_) Guarded([&] { behaviour->OnParentChanged(); });
     }
+    if (keepWorld) SetPosition(position);  // Again, because a rectangle has just followed its new anchor.
     RefreshActivation();
     formerParent.NotifyChildrenChanged();
     target.NotifyChildrenChanged();

@@ -32,8 +32,8 @@ bool IsSeenThrough(const SceneObject& object, const Camera& camera) {
 bool Covers(Graphic& graphic, Vec2 worldPoint, float margin) {
     const Affine& toWorld = graphic.Object().LocalToWorld();
     const Rect area = graphic.GetRect().LocalRect().Grown(graphic.hitMargin + margin);
-    // The first test also turns away a graphic scaled to nothing, whose inverse maps every point onto it.
-    return toWorld.Bounds(area).Contains(worldPoint) && area.Contains(toWorld.Inverse().Point(worldPoint));
+    // The inverse of a graphic scaled to nothing maps every point onto it.
+    return !toWorld.Bounds(area).IsEmpty() && area.Contains(toWorld.Inverse().Point(worldPoint));
 }
 
 template <class Handler>

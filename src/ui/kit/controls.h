@@ -30,6 +30,9 @@ namespace UIWidgetHelper {
 // Replaces the button's listeners with one that starts the routine and does not wait for it.
 void AddListenerAsync(Button& button, std::function<KoTask<>()> action);
 
+// Shows the sprite of that asset key. Throws for a key that names nothing.
+void SetSprite(Image& image, std::string_view key);
+
 }  // namespace UIWidgetHelper
 
 }  // namespace game

@@ -12,5 +12,6 @@ struct WorldSoundHooks {
 };
 
 void PlayUpgradeSoundIn(World& world);
+void PlayMoneySoundIn(World& world);
 
 }  // namespace game

@@ -1,0 +1,25 @@
+#include "ui/windows/payout.h"
+
+#include "model/world/world_component.h"
+#include "ui/kit/panels/world_sounds.h"
+#include "ui/kit/ui_util.h"
+
+namespace game {
+namespace {
+
+constexpr int kCoinsAPayout = 10;
+constexpr int kGemsAPayout = 5;
+
+}  // namespace
+
+void ShowMoneyPaid(EntityScene& scene, const SceneObject& from) {
+    UIUtil::FlyCurrency(scene, from.Position(), kCoinsAPayout, true);
+    PlayMoneySoundIn(*CurrentWorldOf(scene));
+}
+
+void ShowGemsPaid(EntityScene& scene, const SceneObject& from) {
+    UIUtil::FlyCurrency(scene, from.Position(), kGemsAPayout, false);
+    PlayMoneySoundIn(*CurrentWorldOf(scene));
+}
+
+}  // namespace game
