@@ -39,6 +39,11 @@
 #include "ui/kit/currency_bar.h"
 #include "ui/kit/ui_component.h"
 #include "ui/kit/widgets/time_img.h"
+#include "ui/windows/food_info/ui_food_info.h"
+#include "ui/windows/illustrated/ui_illustrated.h"
+#include "ui/windows/piggy_bank/ui_piggy_bank.h"
+#include "ui/windows/piggy_bank/ui_piggy_bank_introduction.h"
+#include "ui/windows/rate/ui_rate.h"
 
 namespace game {
 
@@ -229,11 +234,17 @@ void ListSoleHandlers(TypeList& types) {
     // The world's.
 
     // The windows'.
+    types.Event(RateFeatureActivateEventUIRateShow);
 }
 
 void ListWindows(TypeList& types) {
     // One a line, by name.
     types.Add(UICurrencyBarEventHandler());
+    types.Add(UIFoodInfoEventHandler());
+    types.Add(UIIllustratedEventHandler());
+    types.Add(UIPiggyBankEventHandler());
+    types.Add(UIPiggyBankIntroductionEventHandler());
+    types.Add(UIRateEventHandler());
 }
 
 // The ways in which a lower layer reaches a higher one.

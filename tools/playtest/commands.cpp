@@ -35,6 +35,7 @@ const Commands& Commands::All() {
         AddInspectionCommands(commands);
         AddStagingCommands(commands);
         AddGameCommands(commands);
+        AddMonkeyCommand(commands);
         return commands;
     }();
     return all;

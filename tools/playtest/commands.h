@@ -54,5 +54,6 @@ void AddPlayerCommands(Commands& commands);
 void AddInspectionCommands(Commands& commands);
 void AddStagingCommands(Commands& commands);
 void AddGameCommands(Commands& commands);
+void AddMonkeyCommand(Commands& commands);
 
 }  // namespace playtest
