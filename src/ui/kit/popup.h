@@ -1,0 +1,32 @@
+// What the windows in the shared popup frame have in common.
+#pragma once
+
+#include <string_view>
+
+#include "ui/kit/widgets/close_buttons.h"
+#include "ui/kit/window.h"
+
+namespace game {
+
+// Binds the frame, the template ui/common/popup.
+struct PopupView : WindowView {
+    Bound<Image> E_BlackBGImage{*this, "E_BlackBG"};
+    Bound<Image> E_BgImage{*this, "Panel/Bg/E_Bg"};
+    Bound<Text> E_TitleText{*this, "Panel/Bg/TitleBg/E_Title"};
+    Nested<game::ESCloseBtn1> ESCloseBtn1{*this, "Panel/Bg/ES_CloseBtn1"};
+};
+
+// A popup with a picture and a few words under it, the template ui/common/offer.
+struct OfferView : PopupView {
+    Bound<Image> E_BigImageImage{*this, "Panel/E_BigImage"};
+    Bound<Text> E_DescText{*this, "Panel/E_Desc"};
+};
+
+// Puts the sprite with that asset key into the image.
+void ShowSprite(Image& image, std::string_view key);
+
+// The coins or gems of a reward fly from that widget to the currency bar.
+void FlyMoneyFrom(const BoundView& widget);
+void FlyGemsFrom(const BoundView& widget);
+
+}  // namespace game
