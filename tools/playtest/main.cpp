@@ -1,4 +1,5 @@
 // Plays a script against the real game, with no display and as fast as it can. `playtest --help` lists the commands.
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -60,6 +61,7 @@ void Play(const CommandLine& line) {
 
 int main(int argc, char** argv) {
     using namespace playtest;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // A long run shows its progress, through a pipe too.
     const Arguments words({argv + 1, argv + argc});
     try {
         if (words.Has(0) && words[0] == "--help") {

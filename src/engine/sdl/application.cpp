@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/sdl/window.h"
@@ -52,6 +53,7 @@ int RunApplication(const std::string& title, const std::function<void(Engine&)>&
     Guarded([&] {
         Window window(title);
         Engine engine({.services = DeviceServices(title)});
+        window.SetIcon(engine.GetAssets().FullPath("icon.png"));
         window.FitScreen(engine);
         start(engine);
         // Even when the display fails, the game gets to save.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <SDL_image.h>
+
 #include "engine/engine.h"
 #include "engine/input/input.h"
 
@@ -55,6 +57,11 @@ Window::Window(const std::string& title) {
     presenter_ = MakeGpuPresenter(*window_);
     if (!presenter_) presenter_ = MakeSoftwarePresenter(*window_);
     SDL_ShowWindow(window_.get());
+}
+
+void Window::SetIcon(const std::string& pngPath) {
+    const Owned<SDL_Surface> icon(IMG_Load(pngPath.c_str()));
+    if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::FitScreen(Engine& engine) {

@@ -16,6 +16,9 @@ public:
     // Throws when there is no display.
     explicit Window(const std::string& title);
 
+    // A picture that cannot be read leaves the desktop's own icon.
+    void SetIcon(const std::string& pngPath);
+
     // Hands on all that has happened. While the engine is out of focus, first sleeps until something does.
     void PumpEvents(Engine& engine);
     void FitScreen(Engine& engine);
