@@ -7,6 +7,7 @@
 #include "ui/kit/loop_vertical_scroll_view.h"
 #include "ui/kit/panels/mirror_on_left.h"
 #include "ui/kit/ui_button.h"
+#include "view/clear_of_bars.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterBehaviours(engine::Engine& engine) {
     engine::BehaviourTypes& types = engine.GetBehaviourTypes();
     types.Register<GameLauncher>("Launcher");
     RegisterClientBehaviours(types);
+    types.Register<ClearOfBars>("ClearOfBars");
     types.Register<MirrorOnLeft>("MirrorOnLeft");
     types.Register<LoopVerticalScrollView>("LoopList");
     types.Register<UIButton>("LongPressButton");

@@ -44,6 +44,8 @@
 #include "ui/windows/piggy_bank/ui_piggy_bank.h"
 #include "ui/windows/piggy_bank/ui_piggy_bank_introduction.h"
 #include "ui/windows/rate/ui_rate.h"
+#include "view/flying_object_view.h"
+#include "view/racks/conveyor_view.h"
 
 namespace game {
 
@@ -197,13 +199,13 @@ void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
 
     // types.Event(ResearchUpgradeEventUIMainRefresh);
     // types.Event(ResearchUpgradeEventUIResearchRefresh);
-    // types.Event(ResearchUpgradeEventConveyorRefresh);
+    types.Event(ResearchUpgradeEventConveyorRefresh);
 
     // types.Event(SideBarAdActionStartEventUIMainRefresh);
-    // types.Event(SideBarAdActionStartEventConveyorRefresh);
+    types.Event(SideBarAdActionStartEventConveyorRefresh);
 
     // types.Event(SideBarAdActionStopEventUIMainRefresh);
-    // types.Event(SideBarAdActionStopEventConveyorRefresh);
+    types.Event(SideBarAdActionStopEventConveyorRefresh);
 
     // types.Event(SideBarSelectiveFeatureActionStartEventUIMainRefresh);
     // types.Event(SideBarSelectiveFeatureActionStartEventProducerViewRefresh);
@@ -250,6 +252,7 @@ void ListWindows(TypeList& types) {
 // The ways in which a lower layer reaches a higher one.
 void WireHooks(TypeList& types) {
     types.Add(NumericWatcherAttribute{NumericTypeExample::Speed, NumericWatcherExample});
+    types.Add(FlyingObjectViewHooks{FlyingObjectViewSystem::LoadFor, FlyingObjectViewSystem::AppearFor});
 
     PresentationHooks presentation;
     presentation.showAdNotReady = [] { Windows().ShowWindow<UIAdNotReady>().Coroutine(); };
