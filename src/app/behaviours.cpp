@@ -7,7 +7,7 @@
 #include "ui/kit/loop_vertical_scroll_view.h"
 #include "ui/kit/panels/mirror_on_left.h"
 #include "ui/kit/ui_button.h"
-#include "view/clear_of_bars.h"
+#include "view/gift_body.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void RegisterBehaviours(engine::Engine& engine) {
     engine::BehaviourTypes& types = engine.GetBehaviourTypes();
     types.Register<GameLauncher>("Launcher");
     RegisterClientBehaviours(types);
-    types.Register<ClearOfBars>("ClearOfBars");
+    types.Register<GiftBody>("GiftBody");
     types.Register<MirrorOnLeft>("MirrorOnLeft");
     types.Register<LoopVerticalScrollView>("LoopList");
     types.Register<UIButton>("LongPressButton");

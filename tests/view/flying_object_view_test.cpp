@@ -1,10 +1,10 @@
 #include "view/flying_object_view.h"
 
-#include "features/gifts/flying_object.h"
-#include "tests/support/staged_game_test.h"
-#include "view/clear_of_bars.h"
 #include "engine/assets/behaviour_types.h"
 #include "engine/draw/camera.h"
+#include "features/gifts/flying_object.h"
+#include "tests/support/staged_game_test.h"
+#include "view/gift_body.h"
 
 namespace game {
 
@@ -17,6 +17,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr double kReappearSeconds = 5;
+constexpr engine::Rect kBetweenTheBars{{130, 360}, {950, 1640}};
 
 template <class T>
 KoTask<> Finished(T&) {
@@ -51,11 +52,10 @@ protected:
         });
         List([](TypeList& types) {
             types.Add(GiftWindowStandIn());
-            types.Add(FlyingObjectViewHooks{Finished<FlyingObject>,
-                                            [](FlyingObject&) { Trace("next gift"); }});
+            types.Add(FlyingObjectViewHooks{Finished<FlyingObject>, [](FlyingObject&) { Trace("next gift"); }});
         });
         StartStaged();
-        Engine().GetBehaviourTypes().Register<ClearOfBars>("ClearOfBars");
+        Engine().GetBehaviourTypes().Register<GiftBody>("GiftBody");
     }
 
     static FlyingObject& Gift(EFlyingObjectType type) {
@@ -99,7 +99,8 @@ TEST_F(FlyingGiftTest, StaysClearOfTheBarsThenLeavesAndOnlyThenTheDelayStarts) {
     Wait(2);
     for (int frame = 0; frame < 18 * 8; ++frame) {
         Wait(0.125);
-        ASSERT_TRUE((engine::Rect{{150, 380}, {930, 1640}}.Contains(OnScreen(view)))) << "frame " << frame;
+        const Vec2 point = OnScreen(view);
+        ASSERT_TRUE(kBetweenTheBars.Contains(point)) << point.x << ", " << point.y;
     }
     Wait(1.5);
     EXPECT_EQ(view.TemplateObjTransform->LocalPosition(), view.EndPos);

@@ -29,7 +29,9 @@ void Show(const ConveyorViewComponent& self) { BehaviourExtension::SetActive(sel
 
 void Hide(const ConveyorViewComponent& self) { BehaviourExtension::SetActive(self.templateObjTransform, false); }
 
-void CloseCollider(const ConveyorViewComponent& self) { BehaviourExtension::SetActive(self.colliderToClosePoint, false); }
+void CloseCollider(const ConveyorViewComponent& self) {
+    BehaviourExtension::SetActive(self.colliderToClosePoint, false);
+}
 
 void RefreshTransportConveyorsSpeed(const ConveyorViewComponent& self) {
     if (!self.transportConveyorPoint) return;

@@ -20,7 +20,8 @@ constexpr float kDrag = 2;
 constexpr int kItemSlot = 1;
 
 bool IsDoubleSpeedRunning(const EntityScene& scene) {
-    const auto boost = SideBarAdComponentSystem::GetChild(scene.Require<SideBarAdComponent>(), ESideBarAdType::DoubleSpeed);
+    const auto boost =
+        SideBarAdComponentSystem::GetChild(scene.Require<SideBarAdComponent>(), ESideBarAdType::DoubleSpeed);
     return boost && boost->actionTimer->hasTimer;
 }
 
