@@ -8,6 +8,7 @@
 #include "ui/kit/panels/mirror_on_left.h"
 #include "ui/kit/ui_button.h"
 #include "view/gift_body.h"
+#include "view/game_debug_console.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void RegisterBehaviours(engine::Engine& engine) {
     types.Register<GameLauncher>("Launcher");
     RegisterClientBehaviours(types);
     types.Register<GiftBody>("GiftBody");
+    types.Register<GameDebugConsole>("GameDebugConsole");
     types.Register<MirrorOnLeft>("MirrorOnLeft");
     types.Register<LoopVerticalScrollView>("LoopList");
     types.Register<UIButton>("LongPressButton");

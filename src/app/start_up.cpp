@@ -22,6 +22,8 @@
 #include "ui/kit/ad_interstitial_view.h"
 #include "ui/kit/offline_revenue_view.h"
 #include "ui/kit/ui_component.h"
+#include "model/world/world_component.h"
+#include "view/world_view.h"
 
 namespace game::CodeLoadCompleteLoading {
 namespace {
@@ -61,6 +63,8 @@ KoVoid InitScene() {
 KoVoid LoadGame(EntityScene& scene) {
     AddAdViews(scene);
     AddEconomy(scene);
+    co_await WorldComponentViewSystem::Load(scene.Require<WorldComponent>().AddComponent<WorldComponentView>());
+    if (scene.IsDisposed()) co_return;
     scene.Require<TimeScaleComponent>().RefreshTimeScale();
     DeviceViewComponentSystem::SetFrameRate(scene.Require<DeviceViewComponent>());
     co_await OfferOfflineRevenue(scene);

@@ -37,7 +37,11 @@
 #include "model/world/world_progress.h"
 #include "ui/kit/ad_interstitial_view.h"
 #include "ui/kit/currency_bar.h"
+#include "ui/kit/panels/world_sounds.h"
 #include "ui/kit/ui_component.h"
+#include "view/producer_upgrade_control.h"
+#include "view/view_handlers.h"
+#include "view/world_view.h"
 #include "ui/kit/widgets/time_img.h"
 #include "ui/windows/food_info/ui_food_info.h"
 #include "ui/windows/illustrated/ui_illustrated.h"
@@ -156,46 +160,39 @@ void ListTimerHandlers(TypeList& types) {
 
 // The handlers of one record run in the order in which they stand here, and the game relies on it.
 void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
-    // types.Event(EnableAdEventProducerViewRefresh);
-    // types.Event(EnableAdEventProductionLineViewRefresh);
-
     // types.Event(GemRefreshEventUIInGameStoreRefresh);
     // types.Event(GemRefreshEventEventUIMainRefresh);
     // types.Event(DiamondRefreshEventUIProducerResetRefresh);
     // types.Event(GemRefreshEventUIResearchRefresh);
-    // types.Event(GemRefreshEventProducerViewRefresh);
-    // types.Event(GemRefreshEventProductionLineViewRefresh);
+    types.Event(GemRefreshEventProducerViewRefresh);
+    types.Event(GemRefreshEventProductionLineViewRefresh);
 
     // types.Event(MoneyRefreshEventUIInGameStore);
     // types.Event(MoneyRefreshEventEventUIMainRefresh);
     // types.Event(MoneyRefreshEventUIResearchRefresh);
-    // types.Event(MoneyRefreshEventWorldViewRefresh);
-    // types.Event(MoneyRefreshEventProducerViewRefresh);
-    // types.Event(MoneyRefreshEventProductionLineViewRefresh);
+    types.Event(MoneyRefreshEventWorldViewRefresh);
+    types.Event(MoneyRefreshEventProducerViewRefresh);
+    types.Event(MoneyRefreshEventProductionLineViewRefresh);
 
     // types.Event(ProducerLevelUpEventUIMainRefresh);
-    // types.Event(ProducerLevelUpEventWorldViewRefresh);
-    // types.Event(ProducerLevelUpEventProducerViewRefresh);
+    types.Event(ProducerLevelUpEventWorldViewRefresh);
+    types.Event(ProducerLevelUpEventProducerViewRefresh);
 
     types.Event(UICurrencyBarRefreshOn<ProducerManuelAvailableEvent>);
-    // types.Event(ProducerManuelAvailableEventProductionStart);
-    // types.Event(ProducerManuelAvailableEventViewRefresh);
+    types.Event(ProducerManuelAvailableEventViewRefresh);
 
-    // types.Event(ProducerReplaceItemEventProducerViewRefresh);
+    types.Event(ProducerReplaceItemEventProducerViewRefresh);
 
     // types.Event(ProducerResetUpEventUIMainRefresh);
-    // types.Event(ProducerResetEventProducerViewRefresh);
+    types.Event(ProducerResetEventProducerViewRefresh);
 
-    // types.Event(ProducerStarEventProducerViewRefresh);
+    types.Event(ProducerStarEventProducerViewRefresh);
 
     // types.Event(ProducerUnlockEventUIMainRefresh);
-    // types.Event(ProducerUnlockEventWorldViewRefresh);
-    // types.Event(ProducerUnlockEventProducerViewRefresh);
+    types.Event(ProducerUnlockEventWorldViewRefresh);
+    types.Event(ProducerUnlockEventProducerViewRefresh);
     // types.Event(ProducerUnlockEventUIShow);
-    // types.Event(ProducerUnlockEventProductionLineViewRefresh);
-
-    // types.Event(RemoveAdEventProducerViewRefresh);
-    // types.Event(RemoveAdEventProductionLineViewRefresh);
+    types.Event(ProducerUnlockEventProductionLineViewRefresh);
 
     // types.Event(ResearchUpgradeEventUIMainRefresh);
     // types.Event(ResearchUpgradeEventUIResearchRefresh);
@@ -214,10 +211,10 @@ void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
     // types.Event(SideBarSelectiveFeatureActionStopEventProducerViewRefresh);
 
     types.Event(TouchFingerUpEventPhysicsRefresh);
-    // types.Event(TouchFingerUpEventProducerUpgradeViewRefresh);
+    types.Event(TouchFingerUpEventProducerUpgradeViewRefresh);
 
     // types.Event(WorldResetEventUIMainRefresh);
-    // types.Event(WorldResetEventWorldViewRefresh);
+    types.Event(WorldResetEventWorldViewRefresh);
 }
 
 // Each of these is the only handler of its record.
@@ -234,6 +231,10 @@ void ListSoleHandlers(TypeList& types) {
     types.Event(TouchFingerDownEventAdInterstitialRefresh);
 
     // The world's.
+    types.Event(ProducerAvailableEventViewRefresh);
+    types.Event(ProductionLineUnlockEventProductionLineViewRefresh);
+    types.Event(ProductionLineAvailableFinishEventViewRefresh);
+    types.Event(ProductionLineManuelAvailableEventViewRefresh);
 
     // The windows'.
     types.Event(RateFeatureActivateEventUIRateShow);
@@ -253,6 +254,7 @@ void ListWindows(TypeList& types) {
 void WireHooks(TypeList& types) {
     types.Add(NumericWatcherAttribute{NumericTypeExample::Speed, NumericWatcherExample});
     types.Add(FlyingObjectViewHooks{FlyingObjectViewSystem::LoadFor, FlyingObjectViewSystem::AppearFor});
+    types.Add(WorldSoundHooks{AudioPlayerOf});
 
     PresentationHooks presentation;
     presentation.showAdNotReady = [] { Windows().ShowWindow<UIAdNotReady>().Coroutine(); };

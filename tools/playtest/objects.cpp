@@ -10,7 +10,13 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "model/world/producer_component.h"
+#include "model/world/production_line.h"
+#include "model/world/world.h"
+#include "tools/playtest/game_state.h"
 #include "tools/playtest/session.h"
+#include "view/producer_view.h"
+#include "view/production_line_view.h"
 
 namespace playtest {
 namespace {
@@ -45,11 +51,33 @@ std::string Plain(std::string text) {
     return text.erase(0, text.find_first_not_of(' '));
 }
 
+// "@line2" or "@producer3". Empty for any other name, and until the world has been built.
+Object WorldObject(std::string_view name) {
+    using namespace game;
+    const auto isNamed = [name](std::string_view kind, const Entity& model) {
+        return name == fmt::format("@{}{}", kind, ConfigIdOf(model));
+    };
+    for (const auto* line : MembersOf<ProductionLine>(CurrentWorld().Require<ProductionLineComponent>())) {
+        const auto* lineView = line->GetComponent<ProductionLineView>();
+        if (lineView && isNamed("line", *line)) return lineView->templateObjTransform;
+        for (const auto* producer : MembersOf<Producer>(line->Require<ProducerComponent>())) {
+            const auto* view = producer->GetComponent<ProducerView>();
+            if (view && isNamed("producer", *producer)) return view->templateObjTransform;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<Object> Matches(std::string_view path) {
     std::vector<Object> found;
-    Match(Engine::Current().GetScene().TopLevel(), path, found);
+    const auto [name, rest] = engine::SplitFirstName(path);
+    if (!name.starts_with('@')) {
+        Match(Engine::Current().GetScene().TopLevel(), path, found);
+    } else if (const Object object = WorldObject(name)) {
+        rest.empty() ? found.push_back(object) : Match(object->Children(), rest, found);
+    }
     return found;
 }
 
