@@ -7,8 +7,8 @@
 #include "ui/kit/loop_vertical_scroll_view.h"
 #include "ui/kit/panels/mirror_on_left.h"
 #include "ui/kit/ui_button.h"
-#include "view/gift_body.h"
 #include "view/game_debug_console.h"
+#include "view/gift_body.h"
 
 namespace game {
 

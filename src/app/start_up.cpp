@@ -19,10 +19,10 @@
 #include "model/economy/offline_revenue.h"
 #include "model/save/save_io.h"
 #include "model/save/save_util.h"
+#include "model/world/world_component.h"
 #include "ui/kit/ad_interstitial_view.h"
 #include "ui/kit/offline_revenue_view.h"
 #include "ui/kit/ui_component.h"
-#include "model/world/world_component.h"
 #include "view/world_view.h"
 
 namespace game::CodeLoadCompleteLoading {

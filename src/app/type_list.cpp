@@ -39,9 +39,6 @@
 #include "ui/kit/currency_bar.h"
 #include "ui/kit/panels/world_sounds.h"
 #include "ui/kit/ui_component.h"
-#include "view/producer_upgrade_control.h"
-#include "view/view_handlers.h"
-#include "view/world_view.h"
 #include "ui/kit/widgets/time_img.h"
 #include "ui/windows/food_info/ui_food_info.h"
 #include "ui/windows/illustrated/ui_illustrated.h"
@@ -49,7 +46,10 @@
 #include "ui/windows/piggy_bank/ui_piggy_bank_introduction.h"
 #include "ui/windows/rate/ui_rate.h"
 #include "view/flying_object_view.h"
+#include "view/producer_upgrade_control.h"
 #include "view/racks/conveyor_view.h"
+#include "view/view_handlers.h"
+#include "view/world_view.h"
 
 namespace game {
 

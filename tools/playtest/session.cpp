@@ -29,6 +29,8 @@ using engine::Vec2;
 
 constexpr int kDragFrames = 12;
 constexpr int kRestFrames = 8;
+// Start-up waits a tenth of a second for the upgrade panel to hide.
+constexpr double kStartUpSeconds = 0.15;
 constexpr int kMostLookDrags = 60;
 
 std::string MakeTemporaryFolder() {
@@ -83,6 +85,7 @@ void Session::Start() {
     game::RegisterBehaviours(*engine_);
     engine::Guarded([&] { engine_->Instantiate(options_.bare ? game::kStageTemplate : game::kLauncherTemplate); });
     Step();
+    if (!options_.bare) Wait(kStartUpSeconds);
 }
 
 void Session::Quit() {

@@ -32,7 +32,7 @@ class Session {
 public:
     static constexpr int kFramesPerSecond = 60;
 
-    // Starts the game and runs its first frame.
+    // Starts the game and runs it to the end of its start-up.
     explicit Session(Options options = {});
     // Quits it, unless that has been done.
     ~Session();
