@@ -40,11 +40,18 @@
 #include "ui/kit/panels/world_sounds.h"
 #include "ui/kit/ui_component.h"
 #include "ui/kit/widgets/time_img.h"
+#include "ui/windows/ad_prompts/ui_ad_prompts.h"
+#include "ui/windows/flying_object_gift/ui_flying_object_gift.h"
 #include "ui/windows/food_info/ui_food_info.h"
 #include "ui/windows/illustrated/ui_illustrated.h"
+#include "ui/windows/offline_revenue/ui_offline_revenue.h"
 #include "ui/windows/piggy_bank/ui_piggy_bank.h"
 #include "ui/windows/piggy_bank/ui_piggy_bank_introduction.h"
 #include "ui/windows/rate/ui_rate.h"
+#include "ui/windows/rest/ui_rest.h"
+#include "ui/windows/setting/ui_setting.h"
+#include "ui/windows/side_bar_information/ui_side_bar_information.h"
+#include "ui/windows/side_bar_selective_feature/ui_side_bar_selective_feature.h"
 #include "view/flying_object_view.h"
 #include "view/producer_upgrade_control.h"
 #include "view/racks/conveyor_view.h"
@@ -52,8 +59,6 @@
 #include "view/world_view.h"
 
 namespace game {
-
-struct UIAdNotReady;
 
 namespace {
 
@@ -237,12 +242,21 @@ void ListSoleHandlers(TypeList& types) {
     types.Event(ProductionLineManuelAvailableEventViewRefresh);
 
     // The windows'.
+    types.Event(AppFocusEventOfflineIncomeShow);
     types.Event(RateFeatureActivateEventUIRateShow);
 }
 
 void ListWindows(TypeList& types) {
     // One a line, by name.
+    types.Add(UIAdInterstitialTipEventHandler());
+    types.Add(UIAdNotReadyEventHandler());
     types.Add(UICurrencyBarEventHandler());
+    types.Add(UIFlyingObjectGiftEventHandler());
+    types.Add(UIOfflineRevenueEventHandler());
+    types.Add(UIRestEventHandler());
+    types.Add(UISettingEventHandler());
+    types.Add(UISideBarInformationEventHandler());
+    types.Add(UISideBarSelectiveFeatureEventHandler());
     types.Add(UIFoodInfoEventHandler());
     types.Add(UIIllustratedEventHandler());
     types.Add(UIPiggyBankEventHandler());
@@ -258,6 +272,7 @@ void WireHooks(TypeList& types) {
 
     PresentationHooks presentation;
     presentation.showAdNotReady = [] { Windows().ShowWindow<UIAdNotReady>().Coroutine(); };
+    presentation.getRestReward = GetRestReward;
     types.Add(presentation);
 }
 

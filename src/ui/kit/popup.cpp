@@ -1,28 +1,14 @@
 #include "ui/kit/popup.h"
 
-#include "core/assets/resources_component.h"
-#include "core/root.h"
-#include "engine/draw/sprite.h"
-#include "ui/kit/ui_util.h"
+#include "client/rich_text_helper.h"
 
 namespace game {
-namespace {
 
-constexpr int kFlyingCoins = 10;
-constexpr int kFlyingGems = 5;
-
-}  // namespace
-
-void ShowSprite(Image& image, std::string_view key) {
-    image.sprite = ResourcesComponentSystem::Load<engine::Sprite>(Root::Scene().Require<ResourcesComponent>(), key);
-}
-
-void FlyMoneyFrom(const BoundView& widget) {
-    UIUtil::FlyCurrency(widget.DomainScene(), widget.uiTransform->Position(), kFlyingCoins, true);
-}
-
-void FlyGemsFrom(const BoundView& widget) {
-    UIUtil::FlyCurrency(widget.DomainScene(), widget.uiTransform->Position(), kFlyingGems, false);
+void OfferView::Describe(std::string_view pictureKey, std::string_view titleKey,
+                         std::string_view descriptionKey) const {
+    UIWidgetHelper::SetSprite(*E_BigImageImage, pictureKey);
+    RichTextHelper::SetTextL10N(E_TitleText, titleKey);
+    RichTextHelper::SetTextL10N(E_DescText, descriptionKey);
 }
 
 }  // namespace game

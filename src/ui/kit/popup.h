@@ -18,15 +18,10 @@ struct PopupView : WindowView {
 
 // A popup with a picture and a few words under it, the template ui/common/offer.
 struct OfferView : PopupView {
+    void Describe(std::string_view pictureKey, std::string_view titleKey, std::string_view descriptionKey) const;
+
     Bound<Image> E_BigImageImage{*this, "Panel/E_BigImage"};
     Bound<Text> E_DescText{*this, "Panel/E_Desc"};
 };
-
-// Puts the sprite with that asset key into the image.
-void ShowSprite(Image& image, std::string_view key);
-
-// The coins or gems of a reward fly from that widget to the currency bar.
-void FlyMoneyFrom(const BoundView& widget);
-void FlyGemsFrom(const BoundView& widget);
 
 }  // namespace game

@@ -12,8 +12,12 @@ constexpr int kGemsAPayout = 5;
 
 }  // namespace
 
-void ShowMoneyPaid(EntityScene& scene, const SceneObject& from) {
+void FlyCoins(EntityScene& scene, const SceneObject& from) {
     UIUtil::FlyCurrency(scene, from.Position(), kCoinsAPayout, true);
+}
+
+void ShowMoneyPaid(EntityScene& scene, const SceneObject& from) {
+    FlyCoins(scene, from);
     PlayMoneySoundIn(*CurrentWorldOf(scene));
 }
 

@@ -9,5 +9,7 @@ class EntityScene;
 
 void ShowMoneyPaid(EntityScene& scene, const SceneObject& from);
 void ShowGemsPaid(EntityScene& scene, const SceneObject& from);
+// The coins without the sound.
+void FlyCoins(EntityScene& scene, const SceneObject& from);
 
 }  // namespace game

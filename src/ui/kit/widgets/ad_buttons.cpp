@@ -53,4 +53,10 @@ void ESAdCurrencyValueBtnSystem::SetMulText(ESAdCurrencyValueBtn& self, int mult
     self.View().E_AdMulValueText->SetText(FormatText(TextFormat::mulFormat, {multiplier}));
 }
 
+void ESAdCurrencyValueBtnSystem::Offer(ESAdCurrencyValueBtn& self, double reward, int multiplier) {
+    SetActive(self, true);
+    SetText(self, reward);
+    SetMulText(self, multiplier);
+}
+
 }  // namespace game

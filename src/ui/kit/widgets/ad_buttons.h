@@ -85,6 +85,8 @@ namespace ESAdCurrencyValueBtnSystem {
 using namespace ButtonWidgetSystem;
 void SetText(ESAdCurrencyValueBtn& self, double reward);
 void SetMulText(ESAdCurrencyValueBtn& self, int multiplier);
+// Shows the button with both.
+void Offer(ESAdCurrencyValueBtn& self, double reward, int multiplier);
 
 }  // namespace ESAdCurrencyValueBtnSystem
 
