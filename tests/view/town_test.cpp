@@ -131,7 +131,8 @@ TEST_F(TownTest, AResetClearsTheStarsAndChangesTheLook) {
     OpenTrucks(2);
     Producer& truck = Town::GetProducer(2);
     Town::LevelTo(truck, truck.DocData().MaxLevel);
-    Play({"gems 0", "hidden @producer2/重置红点", "gems 1000", "shown @producer2/重置红点", "hidden @producer2/升级红点"});
+    Play({"gems 0", "hidden @producer2/重置红点", "gems 1000", "shown @producer2/重置红点",
+          "hidden @producer2/升级红点"});
     ASSERT_GT(ProducerSystem::GetStar(truck), 0);
 
     ASSERT_TRUE(ProducerSystem::Reset(truck));
@@ -153,8 +154,17 @@ TEST_F(TownTest, AWorldResetReplacesTheView) {
 
 TEST_F(TownTest, TheConsoleReadsAmounts) {
     const std::pair<std::string, std::optional<double>> cases[] = {
-        {"12", 12}, {"5k", 5e3}, {"7M", 7e6}, {"2AA", 2e15}, {"1.5K", 1}, {"3?", 3},
-        {"", {}},   {"-4", {}},  {"K", {}},   {std::string(400, '9'), {}}, {std::string(308, '9') + "K", {}},
+        {"12", 12},
+        {"5k", 5e3},
+        {"7M", 7e6},
+        {"2AA", 2e15},
+        {"1.5K", 1},
+        {"3?", 3},
+        {"", {}},
+        {"-4", {}},
+        {"K", {}},
+        {std::string(400, '9'), {}},
+        {std::string(308, '9') + "K", {}},
     };
     for (const auto& [text, amount] : cases) EXPECT_EQ(GameDebugConsole::ParseAmount(text), amount) << text;
 }
