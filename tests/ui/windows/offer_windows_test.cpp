@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include "config/config.h"
+#include "config/number_text.h"
+#include "core/root.h"
+#include "features/ads/ad_component.h"
+#include "features/boosts/side_bar_selective_feature.h"
+#include "features/feature_parts.h"
+#include "features/gifts/flying_object.h"
+#include "features/offers/side_bar_information.h"
+#include "tests/support/viewless_game.h"
+#include "tools/playtest/game_state.h"
+#include "tools/playtest/objects.h"
+#include "tools/playtest/session.h"
+#include "ui/windows/flying_object_gift/ui_flying_object_gift.h"
+
+namespace game {
+
+struct UISideBarInformation;
+struct UISideBarSelectiveFeature;
+
+namespace {
+
+using playtest::Player;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The real game with two trucks at work, an empty wallet, and declined offers being counted.
+struct OfferWindows : testing::Test {
+    OfferWindows() {
+        for (int id : {1, 2}) ViewlessGame::LevelTo(ViewlessGame::Open(id), 3);
+        Play({"restart", "wait 1", "open UI_CurrencyBar", "money 0"});
+        Interstitials().Require<WrapFeatureComponent>().active = true;
+    }
+
+    void Play(std::initializer_list<std::string> lines) {
+        for (const std::string& line : lines) session.Execute(line);
+    }
+
+    template <class Window>
+    void Show(Entity& context) {
+        Windows().ShowWindow<Window>(&context).Coroutine();
+        Play({"wait 0.5", "bindings"});
+    }
+
+    void DoubleTap(const std::string& path) {
+        const auto point = playtest::ReachablePoint(*playtest::RequireButton(path)).value();
+        session.Tap(point);
+        session.Tap(point);
+    }
+
+    // One that is not ready, one that fails and one that is left early all keep the window up and pay nothing.
+    void WatchAtTheFourthTry(const std::string& window, const std::string& button) {
+        const std::string tap = "tap " + window + "/" + button;
+        const double money = Player().Money();
+        Play({"ads none", tap, "shown UI_AdNotReady", "wait 2.5", "ads fail", tap, "wait 1", "ads ready", tap, "wait 1",
+              "tap Advertisement/Leave", "wait 1", "shown " + window});
+        EXPECT_EQ(Player().Money(), money);
+        DoubleTap(window + "/" + button);
+        Play({"wait 7", "hidden " + window});
+    }
+
+    void Decline(const std::string& window) {
+        DoubleTap(window + "/ES_CloseBtn1");
+        Play({"wait 2", "hidden " + window});
+    }
+
+    static AdInterstitialComponent& Interstitials() {
+        return AdComponentSystem::GetAdInterstitial(AdsOf(Root::Scene()));
+    }
+    static int Declines() {
+        return Interstitials().noThanksAdInterCounterComponent->Require<WrapCounter>().currentCount;
+    }
+    static std::vector<std::string> TextsOf(std::string_view path) {
+        return playtest::ShownTexts(*playtest::RequireShown(path));
+    }
+    [[nodiscard]] std::vector<std::vector<std::int64_t>> Tracked(const std::string& name) {
+        std::vector<std::vector<std::int64_t>> values;
+        for (const auto& event : session.Services().analytics->events) {
+            if (event.name.ends_with(name)) values.push_back(event.values);
+        }
+        return values;
+    }
+
+    static Ref<SideBarInformation> SpawnOffer() {
+        auto& offers = Root::Scene().Require<SideBarInformationComponent>();
+        SideBarInformationComponentSystem::Spawn(offers);
+        return offers.Children<SideBarInformation>().back();
+    }
+    static FlyingObjectComponent& Gifts() { return Root::Scene().Require<FlyingObjectComponent>(); }
+
+    playtest::Session session;
+};
+
+TEST_F(OfferWindows, ClosingAMoneyOfferPaysOnceByTheIncomeOfThatMoment) {
+    const auto offer = SpawnOffer();
+    const int seconds = offer->DocData().Value;
+    Show<UISideBarInformation>(*offer);
+    const double shown = IncomeOfSeconds(seconds);
+    EXPECT_THAT(TextsOf("UI_SideBarInformation/Reward"), ElementsAre(HasSubstr(NumberUnitConversion::ToUnit(shown))));
+
+    ViewlessGame::LevelTo(ViewlessGame::GetProducer(2), 4);
+    Decline("UI_SideBarInformation");
+    EXPECT_NEAR(Player().Money(), IncomeOfSeconds(seconds), 0.5);
+    EXPECT_GT(Player().Money(), shown + 1);
+    EXPECT_EQ(Declines(), 1);
+    EXPECT_FALSE(offer);
+}
+
+TEST_F(OfferWindows, AWatchedAdvertisementMultipliesAMoneyOffer) {
+    const auto offer = SpawnOffer();
+    const DocSideBarInformation& row = offer->DocData();
+    Show<UISideBarInformation>(*offer);
+    Play({"expect UI_SideBarInformation/E_AdMulValue x" + std::to_string(row.RewardValue)});
+
+    WatchAtTheFourthTry("UI_SideBarInformation", "E_AdCurrencyValueButton");
+    EXPECT_NEAR(Player().Money(), IncomeOfSeconds(row.Value) * row.RewardValue, 0.5);
+    EXPECT_THAT(Tracked(Config().TbDesignEventConfig.SideBarInformationAd),
+                ElementsAre(ElementsAre(static_cast<int>(row.Type))));
+    EXPECT_EQ(Declines(), 0);
+    EXPECT_FALSE(offer);
+}
+
+TEST_F(OfferWindows, ABoostShowsAsManyDishesAsWereDrawnAndIsDeclinedOrWatched) {
+    auto& boost = *SidebarSelectiveFeatureComponentSystem::GetChild(
+        playtest::CurrentWorld().Require<SideBarSelectiveFeatureComponent>(),
+        ESideBarSelectiveFeatureType::DoubleIncome);
+    boost.featureComponent->active = true;
+
+    Show<UISideBarSelectiveFeature>(boost);
+    Play({"shown E_CrazyBagItem1", "shown E_CrazyBagItem2", "hidden E_CrazyBagItem3"});
+    Decline("UI_SideBarSelectiveFeature");
+    EXPECT_EQ(Declines(), 1);
+    EXPECT_FALSE(boost.hasChoseItems);
+    EXPECT_FALSE(boost.actionTimer->hasTimer);
+
+    Show<UISideBarSelectiveFeature>(boost);
+    WatchAtTheFourthTry("UI_SideBarSelectiveFeature", "ES_AdBtn");
+    EXPECT_TRUE(SideBarSelectiveFeatureSystem::IsTakeEffect(boost, ViewlessGame::GetProducer(1)));
+    EXPECT_LE(boost.actionTimer->restTime, SecondsToMilliseconds(boost.DocData().RewardDuration));
+}
+
+TEST_F(OfferWindows, EachGiftShowsItsOwnLayoutAndGivesItsOwnReward) {
+    Gifts().featureComponent->active = true;
+    const std::pair<EFlyingObjectType, const char*> kinds[] = {
+        {EFlyingObjectType::FreeMoney, "FreeMoney"},
+        {EFlyingObjectType::SpeedUp, "SpeedUp"},
+        {EFlyingObjectType::AutomaticCollection, "AutomaticCollection"},
+    };
+    for (const auto& [type, layout] : kinds) {
+        SCOPED_TRACE(layout);
+        FlyingObject& gift = *FlyingObjectComponentSystem::GetChild(Gifts(), type);
+        const bool isMoney = type == EFlyingObjectType::FreeMoney;
+        Show<UIFlyingObjectGift>(gift);
+        for (const auto& other : kinds) {
+            EXPECT_EQ(bool(playtest::FindShown(std::string("E_UIIfnfo/") + other.second)), other.first == type);
+        }
+        EXPECT_NE(bool(playtest::FindShown("UI_FlyingObjectGift/ES_TimeImg")), isMoney);
+
+        WatchAtTheFourthTry("UI_FlyingObjectGift", "ES_AdBtn");
+        EXPECT_NE(gift.actionTimer->hasTimer, isMoney);
+        if (isMoney) EXPECT_NEAR(Player().Money(), FlyingObjectSystem::GetADReward(gift), 0.5);
+    }
+    EXPECT_THAT(Tracked(Config().TbDesignEventConfig.FlyingObjectAd),
+                ElementsAre(ElementsAre(2), ElementsAre(1), ElementsAre(3)));
+}
+
+TEST_F(OfferWindows, ADeclinedGiftGivesNothingAndStartsTheWaitForTheNext) {
+    Gifts().featureComponent->active = true;
+    ASSERT_FALSE(WrapRepeatedTimerSystem::HasTimer(*Gifts().reappearTimer));
+    Show<UIFlyingObjectGift>(*FlyingObjectComponentSystem::GetChild(Gifts(), EFlyingObjectType::FreeMoney));
+    Decline("UI_FlyingObjectGift");
+    EXPECT_EQ(Player().Money(), 0);
+    EXPECT_EQ(Declines(), 1);
+    EXPECT_TRUE(WrapRepeatedTimerSystem::HasTimer(*Gifts().reappearTimer));
+}
+
+TEST_F(OfferWindows, AnAbsenceIsPaidOnce) {
+    const OfflineRevenueConfig terms = Config().TbOfflineRevenueConfig;
+    const std::string tenPeriods = std::to_string(10 * terms.OfflineRevenueCalDuration + 1);
+    const double reward = IncomeOfSeconds(10 * terms.OfflineRevenueMul);
+
+    // A second absence leaves the open offer as it is.
+    Play({"away " + tenPeriods, "wait 0.5", "bindings", "away 5000", "wait 0.5"});
+    Decline("UI_OfflineRevenue");
+    EXPECT_NEAR(Player().Money(), reward, 0.5);
+    EXPECT_EQ(Declines(), 0);
+
+    Play({"away 1", "hidden UI_OfflineRevenue", "restart", "hidden UI_OfflineRevenue", "money 0",
+          "restart " + tenPeriods, "wait 1", "open UI_CurrencyBar"});
+    WatchAtTheFourthTry("UI_OfflineRevenue", "E_AdCurrencyValueButton");
+    EXPECT_NEAR(Player().Money(), reward * terms.OfflineRevenueAdMul, 0.5);
+}
+
+TEST_F(OfferWindows, ARestPaysOnceAndThenIsOver) {
+    const double reward = IncomeOfSeconds(Config().TbAdConfig.HaveARestRewardValue);
+    const std::string wholeRest = "wait " + std::to_string(Config().TbAdConfig.HaveARestDuration / 1000);
+
+    Play({"open UI_Rest", "bindings", wholeRest, "shown Advertisement", "wait 4", "hidden UI_Rest"});
+    EXPECT_NEAR(Player().Money(), reward, 0.5);
+
+    Play({"money 0", "open UI_Rest"});
+    DoubleTap("UI_Rest/ES_GetBtnRest");
+    Play({wholeRest, "hidden Advertisement"});
+    session.Services().advertisements->ShowInterstitial();
+    session.Wait(4);
+    EXPECT_NEAR(Player().Money(), reward, 0.5);
+
+    Play({"ads none", "open UI_Rest", "hidden E_OpenAdButton", wholeRest, "wait 1", "shown UI_Rest/E_GetButton"});
+}
+
+TEST_F(OfferWindows, TheNoticesKeepTheirOwnTime) {
+    Play({"open UI_AdNotReady", "open UI_AdNotReady", "wait 0.9", "shown UI_AdNotReady", "wait 0.2",
+          "hidden UI_AdNotReady"});
+
+    // Each of these commands takes half a second. The first countdown must not end the second.
+    const double seconds = static_cast<double>(Config().TbAdConfig.AdInterstitialUITipDuration) / 1000;
+    Play({"open UI_AdInterstitialTip", "bindings", "close UI_AdInterstitialTip", "open UI_AdInterstitialTip"});
+    session.Wait(seconds - 0.6);
+    EXPECT_NEAR(playtest::RequireShown("E_AdInterstitialTip/E_Progress")->Get<Image>()->FillAmount(), 0.1 / seconds,
+                0.02);
+    Play({"wait 0.2", "hidden UI_AdInterstitialTip"});
+}
+
+TEST_F(OfferWindows, TheSwitchesOutlastARestartAndTheMusicObeys) {
+    const auto isMusicHeard = [this] {
+        return testing::Value(session.Services().speakers->Sounding(), Contains(HasSubstr("music")));
+    };
+    EXPECT_TRUE(isMusicHeard());
+    Play({"open UI_Setting", "bindings", "tap E_MusicSettingToggle", "tap E_VibrationSettingToggle"});
+    EXPECT_FALSE(isMusicHeard());
+
+    Play({"restart", "wait 1", "open UI_Setting", "hidden E_MusicSettingToggle/TrackOn",
+          "shown E_SoundSettingToggle/TrackOn"});
+    EXPECT_FALSE(isMusicHeard());
+    EXPECT_FALSE(Player().vibrationOn);
+
+    Play({"tap E_MusicSettingToggle", "tap E_SoundSettingToggle", "tap UI_Setting/ES_CloseBtn1", "wait 0.5",
+          "hidden UI_Setting"});
+    EXPECT_TRUE(isMusicHeard());
+    EXPECT_FALSE(Player().soundOn);
+}
+
+}  // namespace
+}  // namespace game
