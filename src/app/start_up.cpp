@@ -23,6 +23,7 @@
 #include "ui/kit/ad_interstitial_view.h"
 #include "ui/kit/offline_revenue_view.h"
 #include "ui/kit/ui_component.h"
+#include "ui/windows/new_producer_unlock/new_producer_welcome.h"
 #include "view/world_view.h"
 
 namespace game::CodeLoadCompleteLoading {
@@ -67,6 +68,7 @@ KoVoid LoadGame(EntityScene& scene) {
     if (scene.IsDisposed()) co_return;
     scene.Require<TimeScaleComponent>().RefreshTimeScale();
     DeviceViewComponentSystem::SetFrameRate(scene.Require<DeviceViewComponent>());
+    co_await Attempt(WelcomeWaitingProducer(scene));
     co_await OfferOfflineRevenue(scene);
     StartLoops(scene);
     StartMusic(scene);

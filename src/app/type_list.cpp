@@ -44,12 +44,19 @@
 #include "ui/windows/flying_object_gift/ui_flying_object_gift.h"
 #include "ui/windows/food_info/ui_food_info.h"
 #include "ui/windows/illustrated/ui_illustrated.h"
+#include "ui/windows/new_producer_choose_item/ui_new_producer_choose_item.h"
+#include "ui/windows/new_producer_unlock/new_producer_welcome.h"
+#include "ui/windows/new_producer_unlock/ui_new_producer_unlock.h"
 #include "ui/windows/offline_revenue/ui_offline_revenue.h"
 #include "ui/windows/piggy_bank/ui_piggy_bank.h"
 #include "ui/windows/piggy_bank/ui_piggy_bank_introduction.h"
+#include "ui/windows/producer_reset/ui_producer_reset.h"
 #include "ui/windows/rate/ui_rate.h"
+#include "ui/windows/replace_item/ui_replace_item.h"
 #include "ui/windows/rest/ui_rest.h"
 #include "ui/windows/setting/ui_setting.h"
+#include "ui/windows/show_chosen_item/ui_show_chosen_item.h"
+#include "ui/windows/show_replace_item/ui_show_replace_item.h"
 #include "ui/windows/side_bar_information/ui_side_bar_information.h"
 #include "ui/windows/side_bar_selective_feature/ui_side_bar_selective_feature.h"
 #include "view/flying_object_view.h"
@@ -167,7 +174,6 @@ void ListTimerHandlers(TypeList& types) {
 void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
     // types.Event(GemRefreshEventUIInGameStoreRefresh);
     // types.Event(GemRefreshEventEventUIMainRefresh);
-    // types.Event(DiamondRefreshEventUIProducerResetRefresh);
     // types.Event(GemRefreshEventUIResearchRefresh);
     types.Event(GemRefreshEventProducerViewRefresh);
     types.Event(GemRefreshEventProductionLineViewRefresh);
@@ -183,6 +189,12 @@ void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
     types.Event(ProducerLevelUpEventWorldViewRefresh);
     types.Event(ProducerLevelUpEventProducerViewRefresh);
 
+    types.Event(HideWindowEventAdInterstitialShow);
+    types.Event(HideWindowEventNewProducerShow);
+
+    types.Event(ProducerAvailableEventViewRefresh);
+    types.Event(ProducerAvailableEventUIShow);
+
     types.Event(UICurrencyBarRefreshOn<ProducerManuelAvailableEvent>);
     types.Event(ProducerManuelAvailableEventViewRefresh);
 
@@ -196,7 +208,7 @@ void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
     // types.Event(ProducerUnlockEventUIMainRefresh);
     types.Event(ProducerUnlockEventWorldViewRefresh);
     types.Event(ProducerUnlockEventProducerViewRefresh);
-    // types.Event(ProducerUnlockEventUIShow);
+    types.Event(ProducerUnlockEventUIShow);
     types.Event(ProducerUnlockEventProductionLineViewRefresh);
 
     // types.Event(ResearchUpgradeEventUIMainRefresh);
@@ -232,11 +244,9 @@ void ListSoleHandlers(TypeList& types) {
     types.Event(UICurrencyBarRefreshOn<ProfitBoostStopActionEvent>);
     types.Event(AdInterstitialShowEventRefresh);
     types.Event(ShowWindowEventEventAdInterstitialShow);
-    types.Event(HideWindowEventAdInterstitialShow);
     types.Event(TouchFingerDownEventAdInterstitialRefresh);
 
     // The world's.
-    types.Event(ProducerAvailableEventViewRefresh);
     types.Event(ProductionLineUnlockEventProductionLineViewRefresh);
     types.Event(ProductionLineAvailableFinishEventViewRefresh);
     types.Event(ProductionLineManuelAvailableEventViewRefresh);
@@ -252,9 +262,15 @@ void ListWindows(TypeList& types) {
     types.Add(UIAdNotReadyEventHandler());
     types.Add(UICurrencyBarEventHandler());
     types.Add(UIFlyingObjectGiftEventHandler());
+    types.Add(UINewProducerChooseItemEventHandler());
+    types.Add(UINewProducerUnlockEventHandler());
     types.Add(UIOfflineRevenueEventHandler());
+    types.Add(UIProducerResetEventHandler());
+    types.Add(UIReplaceItemEventHandler());
     types.Add(UIRestEventHandler());
     types.Add(UISettingEventHandler());
+    types.Add(UIShowChosenItemEventHandler());
+    types.Add(UIShowReplaceItemEventHandler());
     types.Add(UISideBarInformationEventHandler());
     types.Add(UISideBarSelectiveFeatureEventHandler());
     types.Add(UIFoodInfoEventHandler());
@@ -271,6 +287,7 @@ void WireHooks(TypeList& types) {
     types.Add(WorldSoundHooks{AudioPlayerOf});
 
     PresentationHooks presentation;
+    presentation.showNewProducerUnlock = ShowNewProducerUnlock;
     presentation.showAdNotReady = [] { Windows().ShowWindow<UIAdNotReady>().Coroutine(); };
     presentation.getRestReward = GetRestReward;
     types.Add(presentation);

@@ -33,6 +33,9 @@ void CheckItems(const Tables& tables, const DocProducer& producer, Problems& pro
         const std::vector<int>& lines = tables.TbItem.Get(id).DialogueIdList;
         problems.Require(!lines.empty(), lines, "the cook needs something to say");
     }
+    constexpr std::size_t kCardSlots = 3;
+    problems.Require(!producer.NeedChooseCard || items.size() <= kCardSlots, items,
+                     "the dish choice has room for {} cards", kCardSlots);
     const std::vector<float>& increases = tables.TbProducerConfig.ProducerChooseItemPriceIncreaseList;
     problems.Require(!producer.NeedChooseCard || increases.size() >= items.size(), increases,
                      "needs a value for each of the {} cards of producer {}", items.size(), producer.Id);
