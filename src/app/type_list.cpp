@@ -40,6 +40,7 @@
 #include "ui/kit/panels/world_sounds.h"
 #include "ui/kit/ui_component.h"
 #include "ui/kit/widgets/time_img.h"
+#include "ui/windows/achievement/achievement_window.h"
 #include "ui/windows/ad_prompts/ui_ad_prompts.h"
 #include "ui/windows/flying_object_gift/ui_flying_object_gift.h"
 #include "ui/windows/food_info/ui_food_info.h"
@@ -53,12 +54,15 @@
 #include "ui/windows/producer_reset/ui_producer_reset.h"
 #include "ui/windows/rate/ui_rate.h"
 #include "ui/windows/replace_item/ui_replace_item.h"
+#include "ui/windows/research/research_window.h"
 #include "ui/windows/rest/ui_rest.h"
+#include "ui/windows/reward/reward_window.h"
 #include "ui/windows/setting/ui_setting.h"
 #include "ui/windows/show_chosen_item/ui_show_chosen_item.h"
 #include "ui/windows/show_replace_item/ui_show_replace_item.h"
 #include "ui/windows/side_bar_information/ui_side_bar_information.h"
 #include "ui/windows/side_bar_selective_feature/ui_side_bar_selective_feature.h"
+#include "ui/windows/store/store_window.h"
 #include "view/flying_object_view.h"
 #include "view/producer_upgrade_control.h"
 #include "view/racks/conveyor_view.h"
@@ -172,15 +176,15 @@ void ListTimerHandlers(TypeList& types) {
 
 // The handlers of one record run in the order in which they stand here, and the game relies on it.
 void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
-    // types.Event(GemRefreshEventUIInGameStoreRefresh);
+    types.Event(GemRefreshEventUIInGameStoreRefresh);
     // types.Event(GemRefreshEventEventUIMainRefresh);
-    // types.Event(GemRefreshEventUIResearchRefresh);
+    types.Event(GemRefreshEventUIResearchRefresh);
     types.Event(GemRefreshEventProducerViewRefresh);
     types.Event(GemRefreshEventProductionLineViewRefresh);
 
-    // types.Event(MoneyRefreshEventUIInGameStore);
+    types.Event(MoneyRefreshEventUIInGameStore);
     // types.Event(MoneyRefreshEventEventUIMainRefresh);
-    // types.Event(MoneyRefreshEventUIResearchRefresh);
+    types.Event(MoneyRefreshEventUIResearchRefresh);
     types.Event(MoneyRefreshEventWorldViewRefresh);
     types.Event(MoneyRefreshEventProducerViewRefresh);
     types.Event(MoneyRefreshEventProductionLineViewRefresh);
@@ -212,7 +216,7 @@ void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
     types.Event(ProducerUnlockEventProductionLineViewRefresh);
 
     // types.Event(ResearchUpgradeEventUIMainRefresh);
-    // types.Event(ResearchUpgradeEventUIResearchRefresh);
+    types.Event(ResearchUpgradeEventUIResearchRefresh);
     types.Event(ResearchUpgradeEventConveyorRefresh);
 
     // types.Event(SideBarAdActionStartEventUIMainRefresh);
@@ -253,31 +257,36 @@ void ListSoleHandlers(TypeList& types) {
 
     // The windows'.
     types.Event(AppFocusEventOfflineIncomeShow);
+    types.Event(GemTradeAdItemDailyTimesRefreshEventUIInGameStore);
     types.Event(RateFeatureActivateEventUIRateShow);
 }
 
 void ListWindows(TypeList& types) {
     // One a line, by name.
+    types.Add(UIAchievementEventHandler());
     types.Add(UIAdInterstitialTipEventHandler());
     types.Add(UIAdNotReadyEventHandler());
     types.Add(UICurrencyBarEventHandler());
     types.Add(UIFlyingObjectGiftEventHandler());
+    types.Add(UIFoodInfoEventHandler());
+    types.Add(UIIllustratedEventHandler());
+    types.Add(UIInGameStoreEventHandler());
     types.Add(UINewProducerChooseItemEventHandler());
     types.Add(UINewProducerUnlockEventHandler());
     types.Add(UIOfflineRevenueEventHandler());
+    types.Add(UIPiggyBankEventHandler());
+    types.Add(UIPiggyBankIntroductionEventHandler());
     types.Add(UIProducerResetEventHandler());
+    types.Add(UIRateEventHandler());
     types.Add(UIReplaceItemEventHandler());
+    types.Add(UIResearchEventHandler());
     types.Add(UIRestEventHandler());
+    types.Add(UIRewardEventHandler());
     types.Add(UISettingEventHandler());
     types.Add(UIShowChosenItemEventHandler());
     types.Add(UIShowReplaceItemEventHandler());
     types.Add(UISideBarInformationEventHandler());
     types.Add(UISideBarSelectiveFeatureEventHandler());
-    types.Add(UIFoodInfoEventHandler());
-    types.Add(UIIllustratedEventHandler());
-    types.Add(UIPiggyBankEventHandler());
-    types.Add(UIPiggyBankIntroductionEventHandler());
-    types.Add(UIRateEventHandler());
 }
 
 // The ways in which a lower layer reaches a higher one.

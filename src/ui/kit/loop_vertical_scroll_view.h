@@ -102,5 +102,13 @@ void AddUIScrollItems(Entity& owner, ScrollItems<Row>& items, int count) {
     for (int index = 0; index < count; ++index) items->emplace(index, owner.AddChild<Row>(isFromPool));
 }
 
+// Shows `count` fresh rows, from the top.
+template <class Row>
+void Refill(LoopVerticalScrollView& list, Entity& owner, ScrollItems<Row>& items, int count) {
+    list.ClearCells();
+    AddUIScrollItems(owner, items, count);
+    SetVisible(list, true, count);
+}
+
 }  // namespace ScrollViewHelper
 }  // namespace game

@@ -23,6 +23,12 @@ void SetActive(auto& self, bool active) { self.MainButton().SetActive(active); }
 // Listeners accumulate, and run in the order of adding.
 void AddListener(auto& self, std::function<void()> listener) { self.MainButton()->onClick.Add(std::move(listener)); }
 
+// For a button that is recycled: drops the listeners that it has.
+void SetListener(auto& self, std::function<void()> listener) {
+    self.MainButton()->onClick.Clear();
+    AddListener(self, std::move(listener));
+}
+
 }  // namespace ButtonWidgetSystem
 
 }  // namespace game
