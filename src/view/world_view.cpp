@@ -114,12 +114,4 @@ AudioPlayerViewComponent* AudioPlayerOf(World& world) {
     return view ? view->audioPlayerViewComponent.Get() : nullptr;
 }
 
-void PlayMoneySound(const Entity& any) {
-    WithView(CurrentWorldViewOf(any), AudioPlayerViewComponentSystem::PlayMoneySound);
-}
-
-void PlayUpgradeSound(const Entity& any) {
-    WithView(CurrentWorldViewOf(any), AudioPlayerViewComponentSystem::PlayUpgradeSound);
-}
-
 }  // namespace game

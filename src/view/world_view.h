@@ -61,8 +61,5 @@ void RefreshCameraMoveRange(const WorldView& self);
 
 // Null for a world that has no view.
 [[nodiscard]] AudioPlayerViewComponent* AudioPlayerOf(World& world);
-// Both play through the current world's view, and are silent without one.
-void PlayMoneySound(const Entity& any);
-void PlayUpgradeSound(const Entity& any);
 
 }  // namespace game
