@@ -22,7 +22,7 @@ namespace {
 using playtest::Player;
 
 struct Shop : testing::Test {
-    Shop() { Play({"wait 1", "money 0", "gems 0"}); }
+    Shop() { Play({"wait 0.5", "tap UI_NewProducerUnlock/ES_CloseBtn1", "wait 0.5", "money 0", "gems 0"}); }
 
     void Play(std::initializer_list<const char*> lines) {
         for (const char* line : lines) session.Execute(line);
