@@ -193,6 +193,18 @@ TEST_F(SaveFile, ADamagedOrUnusableOneIsKeptAndThePreviousOneLoaded) {
     }
 }
 
+TEST_F(SaveFile, CutShortAnywhereItCountsAsDamaged) {
+    PlayTwoSaves();
+    Start();
+    const Bytes whole = disk.files.at(kFile);
+    constexpr std::size_t kStride = 97;  // Every length would take minutes under the sanitizers.
+    for (std::size_t length = 0; length < whole.size(); length += kStride) {
+        ASSERT_THROW(std::ignore = SerializeHelper::Deserialize<Save>({whole.data(), length}), SerializationError)
+            << length;
+        Entity::FreeReleased();
+    }
+}
+
 TEST_F(SaveFile, AFailureAtAnyStepOfTheRecoveryLosesNeitherFile) {
     const Bytes damaged{1, 2, 3};
     bool hasFailed = true;
