@@ -7,6 +7,7 @@
 #include "engine/animation/tween_animation.h"
 #include "ui/kit/currency_bar.h"
 #include "ui/kit/ui_util.h"
+#include "view/view_parts.h"
 
 namespace game {
 namespace {
@@ -28,8 +29,8 @@ constexpr std::array<CountRange, 4> kHeapCounts{{{1, 5}, {6, 10}, {11}, {31}}};
 namespace CashierCounterViewSystem {
 
 KoTask<> Load(CashierCounterView& self, Handle<SceneObject> parent) {
-    self.templateObjTransform = parent->Find(kCounter);
-    self.cashierTransform = self.templateObjTransform->Find(kHeaps);
+    self.templateObjTransform = RequireChild(*parent, kCounter);
+    self.cashierTransform = RequireChild(*self.templateObjTransform, kHeaps);
     for (int i = 0; i < std::ssize(self.progress); ++i) self.progress[i] = self.cashierTransform->Child(i);
     self.moneyCount = 0;
     self.templateObjTransform->SetActive(true);

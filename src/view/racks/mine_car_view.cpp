@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "features/boosts/side_bar_ad.h"
 #include "model/world/item.h"
+#include "view/view_parts.h"
 
 namespace game {
 namespace {
@@ -97,7 +98,7 @@ void RemoveItem(MineCarViewComponent& self) {
 namespace MineCarComponentViewComponentSystem {
 
 void Load(MineCarComponentViewComponent& self, Handle<SceneObject> parent, bool isTailRotateYDirection) {
-    self.mineCarPoint = parent->Find(kSpawnPoint);
+    self.mineCarPoint = RequireChild(*parent, kSpawnPoint);
     self.isTailRotateYDirection = isTailRotateYDirection;
 }
 
