@@ -23,6 +23,8 @@
 #include "ui/kit/ad_interstitial_view.h"
 #include "ui/kit/offline_revenue_view.h"
 #include "ui/kit/ui_component.h"
+#include "ui/windows/loading/loading.h"
+#include "ui/windows/main/main_screen.h"
 #include "ui/windows/new_producer_unlock/new_producer_welcome.h"
 #include "view/world_view.h"
 
@@ -54,7 +56,7 @@ KoVoid InitScene() {
     auto& config = scene.AddComponent<ConfigComponent>();
     co_await ConfigComponentSystem::Load(config);
     ConfigComponentSystem::SwitchLanguage(config, LanguageType::En);
-    scene.AddComponent<UIComponent>();
+    co_await scene.AddComponent<UIComponent>().ShowWindow<UILoading>();
     scene.AddComponent<TimeScaleComponent>();
     co_await AddClientServices(scene);
     LoadSave(scene);
@@ -68,6 +70,8 @@ KoVoid LoadGame(EntityScene& scene) {
     if (scene.IsDisposed()) co_return;
     scene.Require<TimeScaleComponent>().RefreshTimeScale();
     DeviceViewComponentSystem::SetFrameRate(scene.Require<DeviceViewComponent>());
+    Windows().HideWindow<UILoading>();
+    co_await Windows().ShowWindow<UIMain>();
     co_await Attempt(WelcomeWaitingProducer(scene));
     co_await OfferOfflineRevenue(scene);
     StartLoops(scene);

@@ -43,6 +43,9 @@
 #include "ui/windows/achievement/achievement_window.h"
 #include "ui/windows/ad_prompts/ui_ad_prompts.h"
 #include "ui/windows/flying_object_gift/ui_flying_object_gift.h"
+#include "ui/windows/loading/loading.h"
+#include "ui/windows/main/main_screen.h"
+#include "ui/windows/main/refresh_handlers.h"
 #include "ui/windows/food_info/ui_food_info.h"
 #include "ui/windows/illustrated/ui_illustrated.h"
 #include "ui/windows/new_producer_choose_item/ui_new_producer_choose_item.h"
@@ -177,19 +180,19 @@ void ListTimerHandlers(TypeList& types) {
 // The handlers of one record run in the order in which they stand here, and the game relies on it.
 void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
     types.Event(GemRefreshEventUIInGameStoreRefresh);
-    // types.Event(GemRefreshEventEventUIMainRefresh);
+    types.Event(GemRefreshEventEventUIMainRefresh);
     types.Event(GemRefreshEventUIResearchRefresh);
     types.Event(GemRefreshEventProducerViewRefresh);
     types.Event(GemRefreshEventProductionLineViewRefresh);
 
     types.Event(MoneyRefreshEventUIInGameStore);
-    // types.Event(MoneyRefreshEventEventUIMainRefresh);
+    types.Event(MoneyRefreshEventEventUIMainRefresh);
     types.Event(MoneyRefreshEventUIResearchRefresh);
     types.Event(MoneyRefreshEventWorldViewRefresh);
     types.Event(MoneyRefreshEventProducerViewRefresh);
     types.Event(MoneyRefreshEventProductionLineViewRefresh);
 
-    // types.Event(ProducerLevelUpEventUIMainRefresh);
+    types.Event(UICurrencyBarRefreshOn<ProducerLevelUpEvent>);
     types.Event(ProducerLevelUpEventWorldViewRefresh);
     types.Event(ProducerLevelUpEventProducerViewRefresh);
 
@@ -204,37 +207,37 @@ void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
 
     types.Event(ProducerReplaceItemEventProducerViewRefresh);
 
-    // types.Event(ProducerResetUpEventUIMainRefresh);
+    types.Event(UICurrencyBarRefreshOn<ProducerResetEvent>);
     types.Event(ProducerResetEventProducerViewRefresh);
 
     types.Event(ProducerStarEventProducerViewRefresh);
 
-    // types.Event(ProducerUnlockEventUIMainRefresh);
+    types.Event(UICurrencyBarRefreshOn<ProducerUnlockEvent>);
     types.Event(ProducerUnlockEventWorldViewRefresh);
     types.Event(ProducerUnlockEventProducerViewRefresh);
     types.Event(ProducerUnlockEventUIShow);
     types.Event(ProducerUnlockEventProductionLineViewRefresh);
 
-    // types.Event(ResearchUpgradeEventUIMainRefresh);
+    types.Event(ResearchUpgradeEventUIMainRefresh);
     types.Event(ResearchUpgradeEventUIResearchRefresh);
     types.Event(ResearchUpgradeEventConveyorRefresh);
 
-    // types.Event(SideBarAdActionStartEventUIMainRefresh);
+    types.Event(SideBarAdActionStartEventUIMainRefresh);
     types.Event(SideBarAdActionStartEventConveyorRefresh);
 
-    // types.Event(SideBarAdActionStopEventUIMainRefresh);
+    types.Event(SideBarAdActionStopEventUIMainRefresh);
     types.Event(SideBarAdActionStopEventConveyorRefresh);
 
-    // types.Event(SideBarSelectiveFeatureActionStartEventUIMainRefresh);
+    types.Event(SideBarSelectiveFeatureActionStartEventUIMainRefresh);
     // types.Event(SideBarSelectiveFeatureActionStartEventProducerViewRefresh);
 
-    // types.Event(SideBarSelectiveFeatureActionStopEventUIMainRefresh);
+    types.Event(UICurrencyBarRefreshOn<SideBarSelectiveFeatureActionStopEvent>);
     // types.Event(SideBarSelectiveFeatureActionStopEventProducerViewRefresh);
 
     types.Event(TouchFingerUpEventPhysicsRefresh);
     types.Event(TouchFingerUpEventProducerUpgradeViewRefresh);
 
-    // types.Event(WorldResetEventUIMainRefresh);
+    types.Event(WorldResetEventUIMainRefresh);
     types.Event(WorldResetEventWorldViewRefresh);
 }
 
@@ -249,6 +252,30 @@ void ListSoleHandlers(TypeList& types) {
     types.Event(AdInterstitialShowEventRefresh);
     types.Event(ShowWindowEventEventAdInterstitialShow);
     types.Event(TouchFingerDownEventAdInterstitialRefresh);
+
+    // The main screen's.
+    types.Event(WorldSaleMoneyRefreshEventUIMainRefresh);
+    types.Event(TouchFingerMoveEventUIMainRefresh);
+    types.Event(ShowWorldEventUIMainRefresh);
+    types.Event(WorldUnlockEventUIMainRefresh);
+    types.Event(WorldProgressEventUIMainRefresh);
+    types.Event(WorldProgressFeatureActiveEventUIMainRefresh);
+    types.Event(ResearchFeatureActivateEventUIMainRefresh);
+    types.Event(AchievementActiveEventUIMainRefresh);
+    types.Event(AchievementLevelUpEventUIMainRefresh);
+    types.Event(IllustratedFeatureActivateEventUIMainRefresh);
+    types.Event(InGameStoreFeatureActiveEventUIMainRefresh);
+    types.Event(UIMainAdGemFeatureActiveEventUIMainRefresh);
+    types.Event(UIMainNoAdFeatureActiveEventUIMainRefresh);
+    types.Event(SideBarInformationSpawnEventUIMainRefresh);
+    types.Event(SideBarFeatureActivateEventUIMainRefresh);
+    types.Event(SideBarAdReappearFinishEventUIMainRefresh);
+    types.Event(SideBarAdDailyTimesResetEventUIMainRefresh);
+    types.Event(SideBarSelectiveFeatureStartReappearEventUIMainRefresh);
+    types.Event(SideBarSelectiveFeatureReappearFinishEventUIMainRefresh);
+    types.Event(SideBarSelectiveFeatureDailyTimesResetEventUIMainRefresh);
+    types.Event(FlyingObjectActionStartEventUIMainRefresh);
+    types.Event(FlyingObjectActionStopEventUIMainRefresh);
 
     // The world's.
     types.Event(ProductionLineUnlockEventProductionLineViewRefresh);
@@ -268,6 +295,8 @@ void ListWindows(TypeList& types) {
     types.Add(UIAdNotReadyEventHandler());
     types.Add(UICurrencyBarEventHandler());
     types.Add(UIFlyingObjectGiftEventHandler());
+    types.Add(UILoadingEventHandler());
+    types.Add(UIMainEventHandler());
     types.Add(UIFoodInfoEventHandler());
     types.Add(UIIllustratedEventHandler());
     types.Add(UIInGameStoreEventHandler());
@@ -299,6 +328,7 @@ void WireHooks(TypeList& types) {
     presentation.showNewProducerUnlock = ShowNewProducerUnlock;
     presentation.showAdNotReady = [] { Windows().ShowWindow<UIAdNotReady>().Coroutine(); };
     presentation.getRestReward = GetRestReward;
+    presentation.onSaleMoney = [] { UIMainSystem::OnSaleMoney(MainScreen()); };
     types.Add(presentation);
 }
 
