@@ -15,7 +15,7 @@ namespace {
 using playtest::Player;
 
 struct BookAndBank : testing::Test {
-    BookAndBank() { Play({"wait 2", "open UI_CurrencyBar"}); }
+    BookAndBank() { Play({"wait 2"}); }
     void Play(std::initializer_list<const char*> lines) {
         for (const char* line : lines) session.Execute(line);
     }

@@ -166,6 +166,22 @@ TEST_F(OfferWindows, EachGiftShowsItsOwnLayoutAndGivesItsOwnReward) {
                 ElementsAre(ElementsAre(2), ElementsAre(1), ElementsAre(3)));
 }
 
+TEST_F(OfferWindows, TheMainScreenOpensThem) {
+    const auto offer = SpawnOffer();
+    auto& boost = *SidebarSelectiveFeatureComponentSystem::GetChild(
+        playtest::CurrentWorld().Require<SideBarSelectiveFeatureComponent>(),
+        ESideBarSelectiveFeatureType::DoubleIncome);
+    boost.featureComponent->active = true;
+    SideBarSelectiveFeatureSystem::FinishReappear(boost);
+    Play({"wait 1", "tap EG_LeftGroup/E_Button", "wait 0.5"});
+    Decline("UI_SideBarInformation");
+    EXPECT_FALSE(offer);
+    Play({"tap ES_SideBarSelectFeatureCrazy", "wait 0.5"});
+    WatchAtTheFourthTry("UI_SideBarSelectiveFeature", "ES_AdBtn");
+    EXPECT_TRUE(boost.actionTimer->hasTimer);
+    Play({"tap ES_SettingBtn", "wait 0.5", "shown UI_Setting"});
+}
+
 TEST_F(OfferWindows, ADeclinedGiftGivesNothingAndStartsTheWaitForTheNext) {
     Gifts().featureComponent->active = true;
     ASSERT_FALSE(WrapRepeatedTimerSystem::HasTimer(*Gifts().reappearTimer));

@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "features/collection/illustrated.h"
 #include "ui/windows/illustrated/ui_illustrated.h"
+#include "ui/windows/main/main_screen.h"
 #include "ui/windows/payout.h"
 
 namespace game {
@@ -53,6 +54,7 @@ KoVoid GetReward(UIFoodInfo& self) {
     if (self.IsDisposed() || !entry) co_return;
     IllustratedSystem::GetReward(*entry);
     ShowGemsPaid(self.DomainScene(), view.E_GemPrise->Object());
+    if (auto* main = Windows().GetWindow<UIMain>()) UIMainSystem::RefreshIllustratedBtn(*main);
     if (self.data == entry) ShowRewardTaken(view, true);
 
     co_await WaitScaled(kMillisecondsToMark);

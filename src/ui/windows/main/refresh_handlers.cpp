@@ -73,131 +73,130 @@ void ShowGiftEffect(const FlyingObject& gift) {
 }  // namespace
 
 void MoneyRefreshEventEventUIMainRefresh(EntityScene&, const MoneyRefreshEvent&) {
-CurrencyBar::RefreshMoney();
-OnMainScreen(Refresh);
+    CurrencyBar::RefreshMoney();
+    OnMainScreen(Refresh);
 }
 
 void GemRefreshEventEventUIMainRefresh(EntityScene&, const GemRefreshEvent&) {
-OnMainScreen(RefreshResearchRedDot);
-CurrencyBar::RefreshGems();
+    OnMainScreen(RefreshResearchRedDot);
+    CurrencyBar::RefreshGems();
 }
 
-void WorldSaleMoneyRefreshEventUIMainRefresh(EntityScene&, const WorldSaleMoneyRefreshEvent&) {
-OnMainScreen(Refresh);
-}
+void WorldSaleMoneyRefreshEventUIMainRefresh(EntityScene&, const WorldSaleMoneyRefreshEvent&) { OnMainScreen(Refresh); }
 
 void TouchFingerMoveEventUIMainRefresh(EntityScene&, const TouchFingerMoveEvent&) {
-OnMainScreen(RefreshNewProductionLineUnlock);
+    OnMainScreen(RefreshNewProductionLineUnlock);
 }
 
 void ShowWorldEventUIMainRefresh(EntityScene&, const ShowWorldEvent&) {
-OnMainScreen(RefreshCurrentWorld);
-CurrencyBar::RefreshIncome();
+    OnMainScreen(RefreshCurrentWorld);
+    CurrencyBar::RefreshIncome();
 }
 
 void WorldUnlockEventUIMainRefresh(EntityScene&, const WorldUnlockEvent&) {
-OnMainScreen(RefreshSwitchWorldButton);
-OnMainScreen(RefreshNextNewWorldGuide);
+    OnMainScreen(RefreshSwitchWorldButton);
+    OnMainScreen(RefreshNextNewWorldGuide);
 }
 
-void WorldProgressEventUIMainRefresh(EntityScene&, const WorldProgressEvent&) {
-OnMainScreen(RefreshWorldProgress);
-}
+void WorldProgressEventUIMainRefresh(EntityScene&, const WorldProgressEvent&) { OnMainScreen(RefreshWorldProgress); }
 
 void WorldProgressFeatureActiveEventUIMainRefresh(EntityScene&, const WorldProgressFeatureActiveEvent&) {
-OnMainScreen(RefreshWorldProgress);
+    OnMainScreen(RefreshWorldProgress);
 }
 
-void WorldResetEventUIMainRefresh(EntityScene&, const WorldResetEvent&) {
-OnMainScreen(RefreshWorldProgress);
-}
+void WorldResetEventUIMainRefresh(EntityScene&, const WorldResetEvent&) { OnMainScreen(RefreshWorldProgress); }
 
 void ResearchFeatureActivateEventUIMainRefresh(EntityScene&, const ResearchFeatureActivateEvent&) {
-OnMainScreen(RefreshResearchRedDot);
+    OnMainScreen(RefreshResearchRedDot);
 }
 
 void ResearchUpgradeEventUIMainRefresh(EntityScene&, const ResearchUpgradeEvent&) {
-CurrencyBar::RefreshIncome();
-OnMainScreen(RefreshResearchRedDot);
+    CurrencyBar::RefreshIncome();
+    OnMainScreen(RefreshResearchRedDot);
 }
 
 void AchievementActiveEventUIMainRefresh(EntityScene&, const AchievementActiveEvent&) {
-OnMainScreen(RefreshAchievement);
+    OnMainScreen(RefreshAchievement);
 }
 
 void AchievementLevelUpEventUIMainRefresh(EntityScene&, const AchievementLevelUpEvent&) {
-OnMainScreen(RefreshAchievement);
-CurrencyBar::RefreshIncome();
+    OnMainScreen(RefreshAchievement);
+    CurrencyBar::RefreshIncome();
 }
 
 void IllustratedFeatureActivateEventUIMainRefresh(EntityScene&, const IllustratedFeatureActivateEvent&) {
-OnMainScreen(RefreshIllustratedBtn);
+    OnMainScreen(RefreshIllustratedBtn);
 }
 
 void InGameStoreFeatureActiveEventUIMainRefresh(EntityScene&, const InGameStoreFeatureActiveEvent&) {
-OnMainScreen(RefreshStore);
+    OnMainScreen(RefreshStore);
 }
 
 void UIMainAdGemFeatureActiveEventUIMainRefresh(EntityScene&, const UIMainAdGemFeatureActiveEvent&) {
-OnMainScreen(RefreshStoreAdGem);
+    OnMainScreen(RefreshStoreAdGem);
 }
 
 void UIMainNoAdFeatureActiveEventUIMainRefresh(EntityScene&, const UIMainNoAdFeatureActiveEvent&) {
-OnMainScreen(RefreshNoAd);
+    OnMainScreen(RefreshNoAd);
 }
 
 void SideBarInformationSpawnEventUIMainRefresh(EntityScene&, const SideBarInformationSpawnEvent& event) {
-if (UIMain* screen = MainScreen()) CreateSideBarInformation(*screen, *event.data);
+    if (UIMain* screen = MainScreen()) CreateSideBarInformation(*screen, *event.data);
 }
 
 void SideBarFeatureActivateEventUIMainRefresh(EntityScene&, const SideBarFeatureActivateEvent& event) {
-RefreshWidgetOf(*event.data);
+    RefreshWidgetOf(*event.data);
 }
 
 void SideBarAdActionStartEventUIMainRefresh(EntityScene&, const SideBarAdActionStartEvent& event) {
-RefreshWidgetOf(*event.data);
-CurrencyBar::RefreshIncome();
+    RefreshWidgetOf(*event.data);
+    CurrencyBar::RefreshIncome();
 }
 
 void SideBarAdActionStopEventUIMainRefresh(EntityScene&, const SideBarAdActionStopEvent& event) {
-RefreshWidgetOf(*event.data);
-CurrencyBar::RefreshIncome();
+    RefreshWidgetOf(*event.data);
+    CurrencyBar::RefreshIncome();
 }
 
 void SideBarAdReappearFinishEventUIMainRefresh(EntityScene&, const SideBarAdReappearFinishEvent& event) {
-RefreshWidgetOf(*event.data);
+    RefreshWidgetOf(*event.data);
 }
 
 void SideBarAdDailyTimesResetEventUIMainRefresh(EntityScene&, const SideBarAdDailyTimesResetEvent& event) {
-RefreshWidgetOf(*event.data);
+    RefreshWidgetOf(*event.data);
 }
 
-void SideBarSelectiveFeatureStartReappearEventUIMainRefresh(EntityScene&, const SideBarSelectiveFeatureStartReappearEvent& event) {
-RefreshWidgetOf(*event.data);
+void SideBarSelectiveFeatureStartReappearEventUIMainRefresh(EntityScene&,
+                                                            const SideBarSelectiveFeatureStartReappearEvent& event) {
+    RefreshWidgetOf(*event.data);
 }
 
-void SideBarSelectiveFeatureReappearFinishEventUIMainRefresh(EntityScene&, const SideBarSelectiveFeatureReappearFinishEvent& event) {
-RefreshWidgetOf(*event.data);
-if (auto* widget = WidgetOf(*event.data)) ESSideBarSelectFeatureSystem::RefreshESAdCountBtn1(*widget);
-CurrencyBar::RefreshIncome();
+void SideBarSelectiveFeatureReappearFinishEventUIMainRefresh(EntityScene&,
+                                                             const SideBarSelectiveFeatureReappearFinishEvent& event) {
+    RefreshWidgetOf(*event.data);
+    if (auto* widget = WidgetOf(*event.data)) ESSideBarSelectFeatureSystem::RefreshESAdCountBtn1(*widget);
+    CurrencyBar::RefreshIncome();
 }
 
-void SideBarSelectiveFeatureActionStartEventUIMainRefresh(EntityScene&, const SideBarSelectiveFeatureActionStartEvent& event) {
-RefreshWidgetOf(*event.data);
-CurrencyBar::RefreshIncome();
+void SideBarSelectiveFeatureActionStartEventUIMainRefresh(EntityScene&,
+                                                          const SideBarSelectiveFeatureActionStartEvent& event) {
+    RefreshWidgetOf(*event.data);
+    CurrencyBar::RefreshIncome();
 }
 
-void SideBarSelectiveFeatureDailyTimesResetEventUIMainRefresh(EntityScene&, const SideBarSelectiveFeatureDailyTimesResetEvent& event) {
-RefreshWidgetOf(*event.data);
+void SideBarSelectiveFeatureDailyTimesResetEventUIMainRefresh(
+    EntityScene&, const SideBarSelectiveFeatureDailyTimesResetEvent& event) {
+    RefreshWidgetOf(*event.data);
 }
 
 void FlyingObjectActionStartEventUIMainRefresh(EntityScene&, const FlyingObjectActionStartEvent& event) {
-ShowGiftEffect(*event.data);
+    ShowGiftEffect(*event.data);
 }
 
 void FlyingObjectActionStopEventUIMainRefresh(EntityScene&, const FlyingObjectActionStopEvent& event) {
-const EFlyingObjectType type = event.data->DocData().Type;
-if (type == EFlyingObjectType::SpeedUp || type == EFlyingObjectType::AutomaticCollection) ShowGiftEffect(*event.data);
+    const EFlyingObjectType type = event.data->DocData().Type;
+    if (type == EFlyingObjectType::SpeedUp || type == EFlyingObjectType::AutomaticCollection)
+        ShowGiftEffect(*event.data);
 }
 
 }  // namespace game

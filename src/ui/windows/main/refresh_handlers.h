@@ -63,10 +63,13 @@ void SideBarAdActionStopEventUIMainRefresh(EntityScene&, const SideBarAdActionSt
 void SideBarAdReappearFinishEventUIMainRefresh(EntityScene&, const SideBarAdReappearFinishEvent&);
 void SideBarAdDailyTimesResetEventUIMainRefresh(EntityScene&, const SideBarAdDailyTimesResetEvent&);
 
-void SideBarSelectiveFeatureStartReappearEventUIMainRefresh(EntityScene&, const SideBarSelectiveFeatureStartReappearEvent&);
-void SideBarSelectiveFeatureReappearFinishEventUIMainRefresh(EntityScene&, const SideBarSelectiveFeatureReappearFinishEvent&);
+void SideBarSelectiveFeatureStartReappearEventUIMainRefresh(EntityScene&,
+                                                            const SideBarSelectiveFeatureStartReappearEvent&);
+void SideBarSelectiveFeatureReappearFinishEventUIMainRefresh(EntityScene&,
+                                                             const SideBarSelectiveFeatureReappearFinishEvent&);
 void SideBarSelectiveFeatureActionStartEventUIMainRefresh(EntityScene&, const SideBarSelectiveFeatureActionStartEvent&);
-void SideBarSelectiveFeatureDailyTimesResetEventUIMainRefresh(EntityScene&, const SideBarSelectiveFeatureDailyTimesResetEvent&);
+void SideBarSelectiveFeatureDailyTimesResetEventUIMainRefresh(EntityScene&,
+                                                              const SideBarSelectiveFeatureDailyTimesResetEvent&);
 
 void FlyingObjectActionStartEventUIMainRefresh(EntityScene&, const FlyingObjectActionStartEvent&);
 void FlyingObjectActionStopEventUIMainRefresh(EntityScene&, const FlyingObjectActionStopEvent&);

@@ -1,6 +1,5 @@
 #include "ui/windows/main/world_navigation.h"
 
-
 #include "client/camera_view.h"
 #include "config/rows/world.h"
 #include "engine/draw/camera.h"
