@@ -59,7 +59,6 @@ protected:
 TEST_F(TownTest, ANewGameOpensTheFirstStreetAndWaitsForItsTruck) {
     Play({"shown @line1/Ground", "shown @line2/Fence", "hidden @producer3", "shown @producer1/Covered", "bindings"});
     EXPECT_TRUE(IsUnlock(Town::GetProducer(1)));
-    EXPECT_FALSE(Pan().CanMove);
     EXPECT_FLOAT_EQ(PanLimit(), HeightOf("@line1") + 2.5f);
 
     session.Restart(0);

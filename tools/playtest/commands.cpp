@@ -35,6 +35,7 @@ const Commands& Commands::All() {
         AddInspectionCommands(commands);
         AddStagingCommands(commands);
         AddGameCommands(commands);
+        AddAutoplayCommand(commands);
         AddMonkeyCommand(commands);
         return commands;
     }();

@@ -54,6 +54,7 @@ void AddPlayerCommands(Commands& commands);
 void AddInspectionCommands(Commands& commands);
 void AddStagingCommands(Commands& commands);
 void AddGameCommands(Commands& commands);
+void AddAutoplayCommand(Commands& commands);
 void AddMonkeyCommand(Commands& commands);
 
 }  // namespace playtest

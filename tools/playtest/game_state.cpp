@@ -27,6 +27,14 @@ std::vector<UIWindow*> ShownWindows() {
     return shown;
 }
 
+std::vector<std::string> ShownPopups() {
+    std::vector<std::string> keys;
+    for (const UIWindow* window : ShownWindows()) {
+        if (KeyOf(*window) != "UI_Main" && KeyOf(*window) != "UI_CurrencyBar") keys.push_back(KeyOf(*window));
+    }
+    return keys;
+}
+
 const std::string& KeyOf(const UIWindow& window) { return window.UIGameObject->Name(); }
 
 }  // namespace playtest

@@ -19,6 +19,8 @@ namespace playtest {
 
 // Those on screen, in the order they were loaded.
 [[nodiscard]] std::vector<game::UIWindow*> ShownWindows();
+// The keys of those that lie over the main screen and its bar.
+[[nodiscard]] std::vector<std::string> ShownPopups();
 // "UI_Main"
 [[nodiscard]] const std::string& KeyOf(const game::UIWindow& window);
 

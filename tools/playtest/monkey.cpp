@@ -16,7 +16,6 @@
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/objects.h"
 #include "tools/playtest/session.h"
-#include "ui/kit/ui_component.h"
 
 namespace playtest {
 namespace {
@@ -100,21 +99,14 @@ private:
         }
     }
 
-    static Object AnyPopup() {
-        for (const game::UIWindow* window : ShownWindows()) {
-            if (KeyOf(*window) != "UI_Main" && KeyOf(*window) != "UI_CurrencyBar") return window->UIGameObject;
-        }
-        return nullptr;
-    }
-
     // Taps at random must lead out of any window.
     void CloseEveryWindow() {
         constexpr int kMostTaps = 400;
         for (int taps = 0, calmTurns = 0; calmTurns < 4; ++taps) {
-            const Object popup = AnyPopup();
-            calmTurns = popup ? 0 : calmTurns + 1;
-            if (popup && taps >= kMostTaps) throw Failure(popup->Name() + " cannot be closed");
-            if (popup) TapAControl(1);
+            const std::vector<std::string> popups = ShownPopups();
+            calmTurns = popups.empty() ? calmTurns + 1 : 0;
+            if (!popups.empty() && taps >= kMostTaps) throw Failure(popups.back() + " cannot be closed");
+            if (!popups.empty()) TapAControl(1);
             session_.Wait(0.6);
             session_.FailOnErrors();
         }
