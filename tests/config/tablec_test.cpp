@@ -94,6 +94,7 @@ TEST_F(Tablec, RefusesATownThatCannotBePlayed) {
     ExpectRefused(tables.TbProducerReset.Get(2).NextResetIconPathMap, {}, "row 2, field NextResetIconPathMap");
     ExpectRefused(tables.TbProducerConfig.ProducerChooseItemPriceIncreaseList, {1, 2, 3}, "four values");
     ExpectRefused(tables.TbProducer.Get(2).ItemIdList, {1, 2, 3, 4, 5, 6, 7, 8, 9}, "9 cards of producer 2");
+    ExpectRefused(tables.TbProducer.Get(2).ItemIdList, {1, 2, 3, 4}, "room for 3 cards");
     ExpectRefused(tables.TbPeopleConfig.EmojiIntervalRange, {5, 4}, "field EmojiIntervalRange");
     ExpectRefused(tables.TbNumberUnit, {}, "number_unit.yaml: needs 103 rows");
 }
