@@ -42,6 +42,7 @@
 #include "ui/kit/widgets/time_img.h"
 #include "ui/windows/achievement/achievement_window.h"
 #include "ui/windows/ad_prompts/ui_ad_prompts.h"
+#include "ui/windows/dish_flight.h"
 #include "ui/windows/flying_object_gift/ui_flying_object_gift.h"
 #include "ui/windows/food_info/ui_food_info.h"
 #include "ui/windows/illustrated/ui_illustrated.h"
@@ -283,6 +284,7 @@ void ListSoleHandlers(TypeList& types) {
     types.Event(ProductionLineManuelAvailableEventViewRefresh);
 
     // The windows'.
+    types.Event(ShowReplaceItemCloseEventView);
     types.Event(AppFocusEventOfflineIncomeShow);
     types.Event(GemTradeAdItemDailyTimesRefreshEventUIInGameStore);
     types.Event(RateFeatureActivateEventUIRateShow);

@@ -46,6 +46,17 @@ void PrintState(Session& session, const Arguments&) {
                fmt::join(producers, ", "));
 }
 
+void CheckTruck(Session&, const Arguments& arguments) {
+    for (const Producer* producer : BoughtProducers()) {
+        if (ConfigIdOf(*producer) != arguments.Number(0)) continue;
+        const std::string json = JsonOf(*producer);
+        const std::string field = fmt::format(R"("{}": {})", arguments[1], arguments[2]);
+        if (json.find(field + ',') != std::string::npos || json.ends_with(field + '}')) return;
+        throw Failure("the truck is " + json);
+    }
+    throw Failure("that truck has not been bought");
+}
+
 TypeId WindowWithKey(const std::string& key) {
     for (const IAUIEventHandler* handler : EntityEventSystem::GetTypes<IAUIEventHandler>()) {
         if (handler->WindowPath == key) return handler->WindowID;
@@ -93,6 +104,7 @@ void CheckBindings(Session&, const Arguments&) {
 
 void AddGameCommands(Commands& commands) {
     commands.Add("state", "prints the state of the game as one line of JSON", PrintState);
+    commands.Add("truck ID FIELD VALUE", "fails unless `state` gives that truck's field that value", CheckTruck);
     commands.Add("money N", "sets the money",
                  [](Session&, const Arguments& arguments) { Player().SetMoney(arguments.Number(0)); });
     commands.Add("gems N", "sets the gems", [](Session&, const Arguments& arguments) {

@@ -1,5 +1,6 @@
 // What a player and the world around the game can do.
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/objects.h"
 #include "tools/playtest/session.h"
@@ -24,13 +25,34 @@ void SetScreen(Session& session, const Arguments& arguments) {
     session.SetSurfaceSize(int(size.x), int(size.y));
 }
 
+bool CanTap(const std::string& path) {
+    const Object shown = FindShown(path);
+    const auto button = shown ? shown->GetInChildren<engine::Button>() : nullptr;
+    return button && ReachablePoint(button->Object());
+}
+
+void Await(Session& session, const Arguments& arguments) {
+    constexpr double kGlanceSeconds = 0.1;
+    const double deadline = session.Seconds() + arguments.Number(1);
+    while (!CanTap(arguments[0])) {
+        if (session.Seconds() >= deadline) throw Failure(arguments[0] + " did not come within reach");
+        session.Wait(kGlanceSeconds);
+    }
+}
+
+void TapTimes(Session& session, const Arguments& arguments) {
+    for (int tap = 0; tap < (arguments.Has(1) ? arguments.Number(1) : 1); ++tap) {
+        session.Tap(*RequireButton(arguments[0]));
+    }
+}
+
 }  // namespace
 
 void AddPlayerCommands(Commands& commands) {
     commands.Add("wait S", "runs S seconds of frames",
                  [](Session& session, const Arguments& arguments) { session.Wait(arguments.Number(0)); });
-    commands.Add("tap PATH", "taps the first shown button at or below PATH",
-                 [](Session& session, const Arguments& arguments) { session.Tap(*RequireButton(arguments[0])); });
+    commands.Add("tap PATH [N]", "taps the first shown button at or below PATH, once or N times", TapTimes);
+    commands.Add("await PATH S", "waits until that button can be tapped, and fails after S seconds", Await);
     commands.Add("tapat X Y", "taps a point, in layout pixels from the bottom left",
                  [](Session& session, const Arguments& arguments) { session.Tap(PointAt(arguments, 0)); });
     commands.Add("drag X1 Y1 X2 Y2", "drags from one point to another",
