@@ -1,7 +1,6 @@
 // A table of rows that are kept in file order and found by their key: `Id`, or `Key` where the row has no `Id`.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -23,7 +22,7 @@ template <class Row>
     }
 }
 
-// Rows stay where they are for the table's life. It cannot be copied: text keys point into the rows.
+// Rows stay where they are for the table's life. It cannot be copied: its index points into the rows.
 template <class RowType, class Key = int>
 class MapTable {
 public:
@@ -35,33 +34,33 @@ public:
 
     // Throws std::invalid_argument when two rows have one key.
     explicit MapTable(std::vector<Row> rows) : rows_(std::move(rows)) {
-        positions_.reserve(rows_.size());
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (!positions_.emplace(KeyOf(rows_[i]), i).second) ThrowDuplicateKey(Row::kTypeName, KeyOf(rows_[i]));
+        byKey_.reserve(rows_.size());
+        for (const Row& row : rows_) {
+            if (!byKey_.emplace(KeyOf(row), &row).second) ThrowDuplicateKey(Row::kTypeName, KeyOf(row));
         }
     }
 
     [[nodiscard]] const std::vector<Row>& DataList() const { return rows_; }
+    [[nodiscard]] const std::unordered_map<Key, const Row*>& DataMap() const { return byKey_; }
 
     // Throws std::out_of_range, naming the row type and the key, when there is no such row.
-    [[nodiscard]] const Row& Get(Key key) const { return rows_[PositionOf(key)]; }
-    [[nodiscard]] Row& Get(Key key) { return rows_[PositionOf(key)]; }
+    [[nodiscard]] const Row& Get(Key key) const {
+        const Row* row = GetOrDefault(key);
+        if (!row) ThrowMissingRow(Row::kTypeName, key);
+        return *row;
+    }
+    [[nodiscard]] Row& Get(Key key) { return const_cast<Row&>(std::as_const(*this).Get(key)); }
+    [[nodiscard]] const Row& operator[](Key key) const { return Get(key); }
 
     // Null when there is no such row.
     [[nodiscard]] const Row* GetOrDefault(Key key) const {
-        const auto found = positions_.find(key);
-        return found == positions_.end() ? nullptr : &rows_[found->second];
+        const auto found = byKey_.find(key);
+        return found == byKey_.end() ? nullptr : found->second;
     }
 
 private:
-    [[nodiscard]] std::size_t PositionOf(Key key) const {
-        const auto found = positions_.find(key);
-        if (found == positions_.end()) ThrowMissingRow(Row::kTypeName, key);
-        return found->second;
-    }
-
     std::vector<Row> rows_;
-    std::unordered_map<Key, std::size_t> positions_;
+    std::unordered_map<Key, const Row*> byKey_;
 };
 
 }  // namespace game

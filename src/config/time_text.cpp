@@ -85,6 +85,11 @@ std::string OneUnitFullFormat(double seconds) { return LargestUnit(Split(seconds
 
 namespace game::TimeFunction {
 
+engine::LocalTime GetMidnight() {
+    const engine::LocalTime now = TimeHelper::DateTimeNow();
+    return {now.year, now.month, now.day};
+}
+
 std::int64_t GetMidnightTimestamp() { return engine::LocalMidnight(TimeHelper::ClientNow()); }
 
 std::int64_t GetTomorrowMidnightTimestamp() { return engine::LocalMidnight(TimeHelper::ClientNow(), 1); }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/clock.h"
+
 namespace game {
 
 // The examples are for 3725.4 seconds.
@@ -35,9 +37,13 @@ inline constexpr std::string_view kTimeIconFormat = "<sprite name=T_时间> {0} 
 
 }  // namespace TimeFormat
 
-// Both are milliseconds since 1970 (UTC), like the frame time, and follow the device's clock and time zone.
+// These follow the device's clock and time zone.
 namespace TimeFunction {
 
+// Today's date, at 00:00:00.
+[[nodiscard]] engine::LocalTime GetMidnight();
+
+// Both are milliseconds since 1970 (UTC), like the frame time.
 [[nodiscard]] std::int64_t GetMidnightTimestamp();
 [[nodiscard]] std::int64_t GetTomorrowMidnightTimestamp();
 

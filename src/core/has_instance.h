@@ -33,7 +33,7 @@ protected:
         if (instance_ == this) instance_ = nullptr;
     }
 
-    HasInstance() = default;  // NOLINT(bugprone-crtp-constructor-accessibility): Singleton<T> stands in between
+    HasInstance() = default;
     ~HasInstance() { ClearInstance(); }
 
 private:

@@ -12,6 +12,9 @@ struct PoolObjectBehaviour final : engine::Behaviour {
     // Both keep the object's local values. Tweens that still aim at an object end when it is put away.
     void TakeOut(Handle<SceneObject> parent);
     void PutAway(Handle<SceneObject> waitingPlace);
+    // A pool that places what it hands out calls these as well.
+    void Show() { Object().SetLocalPosition({}); }
+    void Hide() { Object().SetLocalPosition({}); }
 
     std::string Key;
     bool IsPooled = false;

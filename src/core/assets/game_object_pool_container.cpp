@@ -42,13 +42,13 @@ void Recycle(GameObjectPoolContainer& self, Handle<SceneObject> object) {
 }
 
 void Show(GameObjectPoolContainer&, PoolObjectBehaviour& object, Handle<SceneObject> parent) {
-    object.Object().SetLocalPosition({});
+    object.Show();
     object.TakeOut(parent);
 }
 
 void Hide(GameObjectPoolContainer& self, PoolObjectBehaviour& object) {
     object.PutAway(self.poolRoot);
-    object.Object().SetLocalPosition({});
+    object.Hide();
 }
 
 }  // namespace GameObjectPoolContainerSystem

@@ -27,7 +27,7 @@ std::optional<std::string_view> GetLabel(std::string_view folder) {
 
 void ResourcesReferenceContainer::OnCreate() {
     const engine::DataNode keys = engine::Engine::Current().GetAssets().ReadData("assets.yaml");
-    for (const engine::DataNode& entry : keys.Entries()) Add(entry.Key(), entry.Text());
+    for (const engine::DataNode& entry : keys.Entries()) childDict[entry.Key()] = entry.Text();
 }
 
 void ResourcesReferenceContainer::Add(std::string key, std::string path) {

@@ -100,6 +100,14 @@ void RectTransform::FitTo(Vec2 size, FitSides sides) {
     if (!sides.height) extraSize_.y = kept.y;
 }
 
+void RectTransform::Stretch() {
+    anchors_ = {{0, 0}, {1, 1}};
+    extraSize_ = {};
+    hasSize_ = true;
+    FollowParent();
+    SetAnchoredPosition({});
+}
+
 Vec2 RectTransform::AnchoredPosition() const { return Object().LocalPosition().XY() - anchorPoint_; }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {

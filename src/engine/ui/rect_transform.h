@@ -47,6 +47,8 @@ public:
     void SetSize(Vec2 size);
     // Sets only the given sides.
     void FitTo(Vec2 size, FitSides sides);
+    // Anchors it to the whole of its parent's rectangle, with no insets.
+    void Stretch();
     // Whether it was ever given a size or anchors to stretch between.
     [[nodiscard]] bool HasSize() const { return hasSize_; }
 

@@ -30,6 +30,9 @@ TEST_F(Layout, AnchorsFollowTheScreenActiveOrNot) {
     EXPECT_EQ(OnScreen("Corner"), (Box{940, 2450, 1020, 2490}));
     EXPECT_EQ(OnScreen("Inside"), (Box{10, 40, 1050, 180}));
     EXPECT_EQ(The<RectTransform>("Corner").AnchoredPosition(), (Vec2{-100, -50}));
+
+    The<RectTransform>("Corner").Stretch();
+    EXPECT_EQ(OnScreen("Corner"), (Box{0, 0, 1080, 2520}));
 }
 
 TEST_F(Layout, AnchorsHoldThroughReparentingAndCloning) {
