@@ -69,6 +69,7 @@
 #include "ui/windows/store/store_window.h"
 #include "view/flying_object_view.h"
 #include "view/producer_upgrade_control.h"
+#include "view/production_process.h"
 #include "view/racks/conveyor_view.h"
 #include "view/view_handlers.h"
 #include "view/world_view.h"
@@ -176,6 +177,7 @@ void ListModelHandlers(TypeList& types) {
 void ListTimerHandlers(TypeList& types) {
     // The presentation's.
     types.Timer(TimerInvokeType::ESTimeImg, ESTimeImgTimer);
+    types.Timer(TimerInvokeType::ProductionOnce, ProductionOnceTimer);
 }
 
 // The handlers of one record run in the order in which they stand here, and the game relies on it.
@@ -230,10 +232,10 @@ void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
     types.Event(SideBarAdActionStopEventConveyorRefresh);
 
     types.Event(SideBarSelectiveFeatureActionStartEventUIMainRefresh);
-    // types.Event(SideBarSelectiveFeatureActionStartEventProducerViewRefresh);
+    types.Event(SideBarSelectiveFeatureActionStartEventProducerViewRefresh);
 
     types.Event(UICurrencyBarRefreshOn<SideBarSelectiveFeatureActionStopEvent>);
-    // types.Event(SideBarSelectiveFeatureActionStopEventProducerViewRefresh);
+    types.Event(SideBarSelectiveFeatureActionStopEventProducerViewRefresh);
 
     types.Event(TouchFingerUpEventPhysicsRefresh);
     types.Event(TouchFingerUpEventProducerUpgradeViewRefresh);
@@ -330,6 +332,7 @@ void WireHooks(TypeList& types) {
     presentation.showNewProducerUnlock = ShowNewProducerUnlock;
     presentation.showAdNotReady = [] { Windows().ShowWindow<UIAdNotReady>().Coroutine(); };
     presentation.getRestReward = GetRestReward;
+    WireProductionHooks(presentation);
     presentation.onSaleMoney = [] { UIMainSystem::OnSaleMoney(MainScreen()); };
     types.Add(presentation);
 }

@@ -11,7 +11,10 @@
 #include "model/world/production_speed_up.h"
 #include "ui/kit/panels/producer_unlock_info.h"
 #include "ui/kit/panels/world_sounds.h"
+#include "view/customer_process.h"
+#include "view/people_queue_view.h"
 #include "view/producer_upgrade_control.h"
+#include "view/production_process.h"
 #include "view/view_parts.h"
 
 namespace game {
@@ -95,13 +98,25 @@ KoTask<> Load(ProducerView& self, Handle<SceneObject> parentTransform) {
         self.DomainScene(), GetProducer(self).DocData().Path, parentTransform);
     BindLooks(self);
     BindControls(self);
-    co_await KoTaskHelper::WaitAll({LoadUnlockInfo(self)});
+    ProducerViewCustomerProcessSystem::LoadCustomerPath(self);
+    const std::vector loads{LoadUnlockInfo(self), ProducerViewProductionProcessSystem::LoadProductionProcess(self)};
+    self.peopleQueueComponentView = self.AddComponent<PeopleQueueComponentView>();
+    PeopleQueueComponentViewSystem::Load(*self.peopleQueueComponentView, self.templateObjTransform);
+    co_await KoTaskHelper::WaitAll(loads);
     Refresh(self);
 }
 
-void Start(ProducerView&) {}
+void Start(ProducerView& self) {
+    ProducerViewProductionProcessSystem::StartProduction(self).Coroutine();
+    ProducerViewCustomerProcessSystem::StartCustomer(self);
+    ProducerViewCustomerProcessSystem::StartDialogue(self);
+}
 
-void Stop(ProducerView&) {}
+void Stop(ProducerView& self) {
+    ProducerViewProductionProcessSystem::StopProduction(self);
+    ProducerViewCustomerProcessSystem::StopCustomer(self);
+    ProducerViewCustomerProcessSystem::StopDialogue(self);
+}
 
 float GetScaleDeltaTime(const ProducerView& self) {
     const auto* speedUp = GetProducer(self).GetComponent<ProducerProductionSpeedUpComponent>();

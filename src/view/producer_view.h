@@ -29,6 +29,7 @@ struct WrapRepeatedRestTimer;
 // A component of its Producer.
 struct ProducerView final : Entity {
     void Awake() { dt = defaultDeltaTime; }
+    void Update();  // the cooking clock, in production_process.cpp
     void Destroy();
 
     // Looks
@@ -86,7 +87,6 @@ struct ProducerView final : Entity {
     KoCancellationToken KoCancellationToken1;  // of the pause after a customer appears
     KoCancellationToken KoCancellationToken2;  // of the pause while the queue is full
     bool isSelling = false;
-    KoCancellationToken cancellationToken;  // of the latest money text
 };
 
 namespace ProducerViewSystem {

@@ -9,8 +9,10 @@
 #include "ui/kit/panels/producer_upgrade_info.h"
 #include "ui/kit/panels/production_line_available_info.h"
 #include "ui/kit/panels/world_reset_info.h"
+#include "view/crowd_view.h"
 #include "view/producer_upgrade_control.h"
 #include "view/producer_view.h"
+#include "view/production_effects.h"
 #include "view/production_line_view.h"
 #include "view/view_parts.h"
 #include "view/world_view.h"
@@ -34,6 +36,29 @@ void RefreshResetInfo(const WorldView& view) {
 void RefreshBuildGuide(const ProductionLineView& view) {
     if (view.esProductionLineAvailableInfo) {
         ESProductionLineAvailableInfoSystem::RefreshGuide(*view.esProductionLineAvailableInfo);
+    }
+}
+
+// Moves the passers-by to the newest street.
+void RestartCrowd(const WorldView& view) {
+    CrowdComponentViewSystem::Stop(*view.crowdComponentView);
+    CrowdComponentViewSystem::Start(*view.crowdComponentView);
+}
+
+void SwitchBoostEffects(const SideBarSelectiveFeature& boost, bool on) {
+    using namespace ProducerViewProductionVFXSystem;
+    for (const auto& info : boost.selectedProducerInfos) {
+        const Producer* producer = SideBarSelectiveFeatureSystem::GetProducerFromInfo(boost, *info).Get();
+        switch (boost.DocData().Type) {
+            case ESideBarSelectiveFeatureType::DoubleIncome:
+                on ? WithView(producer, ShowCrazyForgingVfx) : WithView(producer, RemoveCrazyForgingVfx);
+                break;
+            case ESideBarSelectiveFeatureType::ReduceTimes:
+                WithView(producer, on ? ShowReduceTimesVfx : RemoveReduceTimesVfx);
+                break;
+            default:
+                throw std::out_of_range("a selective boost has no known type");
+        }
     }
 }
 
@@ -94,6 +119,7 @@ void ProductionLineManuelAvailableEventViewRefresh(EntityScene&, const Productio
     WithView(&line, ProductionLineViewSystem::RefreshProducer);
     const World& world = ProductionLineSystem::GetWorld(line);
     WithView(&world, WorldViewSystem::RefreshCameraMoveRange);
+    WithView(&world, RestartCrowd);
 }
 
 void ProducerUnlockEventProductionLineViewRefresh(EntityScene&, const ProducerUnlockEvent& event) {
@@ -152,6 +178,16 @@ void ProducerReplaceItemEventProducerViewRefresh(EntityScene&, const ProducerRep
     WithView(event.data.Get(), ProducerViewSystem::Refresh);
     CurrencyBar::RefreshIncome();
     Windows().ShowWindow<UIShowReplaceItem>(event.data.Get()).Coroutine();
+}
+
+void SideBarSelectiveFeatureActionStartEventProducerViewRefresh(EntityScene&,
+                                                                const SideBarSelectiveFeatureActionStartEvent& event) {
+    SwitchBoostEffects(*event.data, true);
+}
+
+void SideBarSelectiveFeatureActionStopEventProducerViewRefresh(EntityScene&,
+                                                               const SideBarSelectiveFeatureActionStopEvent& event) {
+    SwitchBoostEffects(*event.data, false);
 }
 
 }  // namespace game

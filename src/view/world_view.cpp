@@ -9,13 +9,17 @@
 #include "model/world/production_line.h"
 #include "model/world/world_component.h"
 #include "ui/kit/panels/world_reset_info.h"
+#include "view/crowd_view.h"
 #include "view/producer_upgrade_control.h"
 #include "view/production_line_view.h"
 #include "view/view_parts.h"
 
 namespace game {
 
-void WorldView::Awake() { audioPlayerViewComponent = AddComponent<AudioPlayerViewComponent>(); }
+void WorldView::Awake() {
+    audioPlayerViewComponent = AddComponent<AudioPlayerViewComponent>();
+    crowdComponentView = AddComponent<CrowdComponentView>();
+}
 
 void WorldView::Destroy() { AssetManagementHelper::ReleaseInstance(DomainScene(), templateObjTransform); }
 
@@ -61,6 +65,7 @@ KoTask<> Load(WorldView& self) {
     self.AddComponent<WorldEnvironmentView>().templateObjTransform = object->Find(kEnvironment);
     self.wrapCanvas = WrapCanvasSystem::Wrap(self, *object);
     loads.push_back(LoadResetInfo(self));
+    CrowdComponentViewSystem::Load(*self.crowdComponentView, object);
     co_await KoTaskHelper::WaitAll(loads);
 }
 
@@ -76,11 +81,13 @@ void Show(WorldView& self) {
     }
     RefreshCameraMoveRange(self);
     MoveCameraToStartPosition(self);
+    CrowdComponentViewSystem::Start(*self.crowdComponentView);
 }
 
 void Hide(WorldView& self) {
     WorldSystem::Hide(WorldOf(self));
     WithView(&LinesOf(self), ProductionLineComponentViewSystem::Stop);
+    CrowdComponentViewSystem::Stop(*self.crowdComponentView);
 }
 
 void RefreshProductionLine(const WorldView& self) {
