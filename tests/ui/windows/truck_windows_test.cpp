@@ -160,6 +160,14 @@ TEST_F(TruckUnderConstruction, GetsItsCardsWhenTheBuildEnds) {
     Do("shown UI_NewProducerChooseItem");
 }
 
+TEST_F(TruckUnderConstruction, StartsWhenTheBuildEndsIfItWasConfirmedMeanwhile) {
+    ProducerSystem::ManualAvailable(Truck(2));
+    EXPECT_FALSE(Truck(2).productionItem);
+    session_.Wait(3);
+    Do("hidden UI_NewProducerChooseItem");
+    EXPECT_TRUE(Truck(2).productionItem);
+}
+
 TEST_F(TruckWindows, ASwapOutlivesItsCustomerAndOnlyTheFirstIsFree) {
     const auto offer = [&](int itemId) {
         Item& item = Truck(1).AddChild<Item>(itemId);
