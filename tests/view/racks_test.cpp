@@ -154,7 +154,8 @@ TEST_F(RacksTest, AnItemGoesFromTheConveyorToTheRackToACustomerWhoPaysAndLeaves)
     EXPECT_NE(customer->Require<SkeletonViewComponent>().skeletonAnimation->Attachment("food1"), nullptr);
 
     ASSERT_TRUE(WaitUntil([&] { return customer->saleValue == 0; }));
-    EXPECT_THAT(Engine().GetScene().Find("3DCanvas")->GetInChildren<engine::Text>()->GetText(), testing::HasSubstr("+"));
+    EXPECT_THAT(Engine().GetScene().Find("3DCanvas")->GetInChildren<engine::Text>()->GetText(),
+                testing::HasSubstr("+"));
     Wait(0.75);
     EXPECT_EQ(GetWorld().saleMoney, 0) << "the coin is still in the air";
     Wait(0.25);
