@@ -1,11 +1,21 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/allocations.h"
 #include "core/events/entity_event_system.h"
 #include "core/time/timer_schedule.h"
 #include "tests/support/bare_framework.h"
 
 namespace game {
 namespace {
+
+// Times `step`, and counts what it allocates once it has run often enough to fill the pools.
+void MeasureWarm(benchmark::State& state, const auto& step) {
+    for (int i = 0; i < 1000; ++i) step();
+    const std::size_t before = bench::AllocationCount();
+    for (auto _ : state) step();
+    const std::size_t allocations = bench::AllocationCount() - before;
+    state.counters["allocations"] = double(allocations);
+}
 
 KoVoid WaitForEver(TimerSchedule* timers, std::int64_t period) {
     for (;;) co_await timers->WaitAsync(period, {});
@@ -17,10 +27,10 @@ void TimerWaitAmong500(benchmark::State& state) {
     std::int64_t now = 0;
     TimerSchedule timers([&now] { return now; });
     for (; now < kRoutines; ++now) WaitForEver(&timers, kRoutines);
-    for (auto _ : state) {
+    MeasureWarm(state, [&] {
         timers.Update();
         ++now;
-    }
+    });
     DestroySuspendedRoutines();
 }
 BENCHMARK(TimerWaitAmong500);
@@ -36,7 +46,7 @@ void EventToSixHandlers(benchmark::State& state) {
         }
     });
     EntityScene& scene = Root::Scene();
-    for (auto _ : state) EntityEventSystem::Publish(scene, Ping{1});
+    MeasureWarm(state, [&] { EntityEventSystem::Publish(scene, Ping{1}); });
 }
 BENCHMARK(EventToSixHandlers);
 

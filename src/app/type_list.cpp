@@ -181,7 +181,7 @@ void ListTimerHandlers(TypeList& types) {
 }
 
 // The handlers of one record run in the order in which they stand here, and the game relies on it.
-void ListOrderedHandlers([[maybe_unused]] TypeList& types) {
+void ListOrderedHandlers(TypeList& types) {
     types.Event(GemRefreshEventUIInGameStoreRefresh);
     types.Event(GemRefreshEventEventUIMainRefresh);
     types.Event(GemRefreshEventUIResearchRefresh);

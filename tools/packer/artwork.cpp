@@ -77,6 +77,7 @@ void AddSprites(const fs::path& svg, const fs::path& folder, std::vector<Artwork
 
 bool Run(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& argument : command) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
     pid_t child = 0;

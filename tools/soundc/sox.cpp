@@ -16,20 +16,25 @@ using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 std::string Format(int channels) { return "-r " + std::to_string(kSampleRate) + " -c " + std::to_string(channels); }
 
+// Seeking also flushes, so this is where a full disk shows.
+void Rewind(std::FILE* file) {
+    if (std::fseek(file, 0, SEEK_SET) != 0) throw std::runtime_error("cannot write a temporary file");
+}
+
 File TemporaryFile(const Samples& content = {}) {
     File file(std::tmpfile(), std::fclose);
     if (!file) throw std::runtime_error("cannot make a temporary file");
     if (!content.empty() && std::fwrite(content.data(), sizeof(float), content.size(), file.get()) != content.size()) {
         throw std::runtime_error("cannot write a temporary file");
     }
-    std::rewind(file.get());
+    Rewind(file.get());
     return file;
 }
 
 Samples ReadSamples(std::FILE* file) {
     std::fseek(file, 0, SEEK_END);
     Samples samples(static_cast<std::size_t>(std::ftell(file)) / sizeof(float));
-    std::rewind(file);
+    Rewind(file);
     if (!samples.empty()) samples.resize(std::fread(samples.data(), sizeof(float), samples.size(), file));
     return samples;
 }
@@ -41,6 +46,7 @@ Samples RunSox(const std::string& options, const Samples& input = {}, std::strin
     for (std::string word; stream >> word;) words.push_back(word);
     if (!lastArgument.empty()) words.push_back(std::move(lastArgument));
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -45,7 +45,9 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::OnUpdate(float deltaTime) {
-    if (state_ == State::Playing && (secondsLeft_ -= deltaTime) <= 0) Stop();
+    if (state_ != State::Playing) return;
+    secondsLeft_ -= deltaTime;
+    if (secondsLeft_ <= 0) Stop();
 }
 
 void AudioSource::OnApplicationPause(bool paused) {

@@ -11,6 +11,7 @@ namespace {
 // Further out than this, a float no longer holds a position to within a pixel.
 constexpr float kFarthestPixel = 4e6f;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a library call on every quad
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
 // With premultiplied colours, adding light is the same blend with no alpha: it needs no batch of its own.

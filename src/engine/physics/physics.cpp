@@ -18,6 +18,7 @@ constexpr float kSmallestSize = 0.01f;
 b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromBox2d(b2Vec2 v) { return {v.x, v.y}; }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
 Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
 
 b2Body* CreateBody(b2World& world, b2BodyType type) {
