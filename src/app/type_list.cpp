@@ -299,11 +299,11 @@ void ListWindows(TypeList& types) {
     types.Add(UIAdNotReadyEventHandler());
     types.Add(UICurrencyBarEventHandler());
     types.Add(UIFlyingObjectGiftEventHandler());
-    types.Add(UILoadingEventHandler());
-    types.Add(UIMainEventHandler());
     types.Add(UIFoodInfoEventHandler());
     types.Add(UIIllustratedEventHandler());
     types.Add(UIInGameStoreEventHandler());
+    types.Add(UILoadingEventHandler());
+    types.Add(UIMainEventHandler());
     types.Add(UINewProducerChooseItemEventHandler());
     types.Add(UINewProducerUnlockEventHandler());
     types.Add(UIOfflineRevenueEventHandler());
