@@ -4,6 +4,7 @@
 #include "config/config_component.h"
 #include "core/root.h"
 #include "core/time/time_scale_component.h"
+#include "engine/ui/rect_transform.h"
 #include "model/economy/numerical_calculation.h"
 #include "model/world/item.h"
 #include "model/world/people.h"
@@ -197,6 +198,26 @@ TEST_F(StreetTest, ANewRecipeDiscardsTheDishInTheMakingAndKeepsThePile) {
     session.Wait(3);
 }
 
+TEST_F(StreetTest, ARareDishStartsTheCoolDownAndSlowsItsBuyerUntilItIsTakenAway) {
+    Start();
+    const Ref<Item> dish = Owner().productionItem;
+    dish->AddComponent<RareItemComponent>();
+    const SceneObject& button = *dish->Require<ItemView>().rareInfoPoint;
+    RunUntil([] { return GetCount(Pile()) == 1; });
+    EXPECT_TRUE(Owner().Require<ProducerRareItemComponent>().coolDownComponent->isCoolDown);
+    EXPECT_FALSE(button.IsActiveInHierarchy());
+
+    const Ref<PeopleView> buyer = Head();
+    const float speed = PeopleViewSystem::GetCustomerSpeed(*buyer);
+    RunUntil([] { return Sales() == 1; });
+    EXPECT_TRUE(button.IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(PeopleViewSystem::GetCustomerSpeed(*buyer), speed / 6);
+
+    dish->Dispose();
+    EXPECT_FLOAT_EQ(PeopleViewSystem::GetCustomerSpeed(*buyer), speed);
+    RunUntil([&] { return !buyer; });
+}
+
 TEST_F(StreetTest, ATruckStoppedInMidSaleSellsAgain) {
     for (const int frames : {0, 10, 17, 18, 19, 30}) {
         SCOPED_TRACE(frames);
@@ -258,6 +279,24 @@ TEST_F(StreetTest, BubblesWithNoPauseBetweenThemDoNotHangTheFrame) {
     session.Wait(0.5);
     EXPECT_TRUE(Head().dialogueBgTransform->IsActiveInHierarchy());
     EXPECT_TRUE(Truck().productionOperator->Require<PeopleView>().dialogueBgTransform->IsActiveInHierarchy());
+}
+
+TEST_F(StreetTest, ASpeechBubbleIsSizedByCharactersOfWhichLettersCountHalf) {
+    DocItem& recipe = Rows().TbItem.Get(Owner().Require<ProductionListComponent>().itemId);
+    recipe.DialogueIdList.resize(1);
+    auto& sentence = Rows().TbL10N.Get(Config().TbDialogue.Get(recipe.DialogueIdList[0]).Content);
+    sentence.TextCn = "一二三四五六七八九十";
+    sentence.TextEn = "Ten letter";
+    PeopleConfig& terms = Rows().TbPeopleConfig;
+    terms.DialogueLineWordCount = 4;
+
+    auto& cook = Truck().productionOperator->Require<PeopleView>();
+    for (const auto [language, lines] : {std::pair{LanguageType::Cn, 3.0f}, {LanguageType::En, 2.0f}}) {
+        ConfigComponentSystem::SwitchLanguage(Town::Scene().Require<ConfigComponent>(), language);
+        PeopleViewSystem::SetDialogue(cook);
+        EXPECT_FLOAT_EQ(cook.dialogueBgTransform->Get<engine::RectTransform>()->Size().y,
+                        lines * terms.DialogueLineWordHeight + terms.DialogueMarginTop);
+    }
 }
 
 TEST_F(StreetTest, PassersByKeepToTheirNumberAndMoveToTheNewestStreet) {
