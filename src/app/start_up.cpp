@@ -34,6 +34,13 @@ namespace {
 // For a step that the game can do without: its failure is logged, and the sequence goes on.
 KoTask<> Attempt(KoTask<> step) { return KoTaskHelper::WaitAll({std::move(step)}); }
 
+// Hiding any window frees the pan, which a new game keeps locked until its first popup has been closed.
+void HideLoadingWindow(const EntityScene& scene) {
+    const bool canPan = CameraPan(scene).CanMove;
+    Windows().HideWindow<UILoading>();
+    CameraPan(scene).CanMove = canPan;
+}
+
 KoTask<> OfferOfflineRevenue(EntityScene& scene) {
     auto& view = scene.Require<OfflineRevenueComponent>().AddComponent<OfflineRevenueViewComponent>();
     return Attempt(OfflineRevenueViewComponentSystem::ShowOfflineRevenue(view));
@@ -70,7 +77,7 @@ KoVoid LoadGame(EntityScene& scene) {
     if (scene.IsDisposed()) co_return;
     scene.Require<TimeScaleComponent>().RefreshTimeScale();
     DeviceViewComponentSystem::SetFrameRate(scene.Require<DeviceViewComponent>());
-    Windows().HideWindow<UILoading>();
+    HideLoadingWindow(scene);
     co_await Windows().ShowWindow<UIMain>();
     co_await Attempt(WelcomeWaitingProducer(scene));
     co_await OfferOfflineRevenue(scene);

@@ -16,13 +16,17 @@ void FlyCoins(EntityScene& scene, const SceneObject& from) {
     UIUtil::FlyCurrency(scene, from.Position(), kCoinsAPayout, true);
 }
 
+void FlyGems(EntityScene& scene, const SceneObject& from) {
+    UIUtil::FlyCurrency(scene, from.Position(), kGemsAPayout, false);
+}
+
 void ShowMoneyPaid(EntityScene& scene, const SceneObject& from) {
     FlyCoins(scene, from);
     PlayMoneySoundIn(*CurrentWorldOf(scene));
 }
 
 void ShowGemsPaid(EntityScene& scene, const SceneObject& from) {
-    UIUtil::FlyCurrency(scene, from.Position(), kGemsAPayout, false);
+    FlyGems(scene, from);
     PlayMoneySoundIn(*CurrentWorldOf(scene));
 }
 

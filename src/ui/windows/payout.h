@@ -9,7 +9,8 @@ class EntityScene;
 
 void ShowMoneyPaid(EntityScene& scene, const SceneObject& from);
 void ShowGemsPaid(EntityScene& scene, const SceneObject& from);
-// The coins without the sound.
+// The icons without the sound.
 void FlyCoins(EntityScene& scene, const SceneObject& from);
+void FlyGems(EntityScene& scene, const SceneObject& from);
 
 }  // namespace game

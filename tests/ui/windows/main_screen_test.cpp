@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/camera_view.h"
 #include "config/config.h"
 #include "core/root.h"
 #include "features/achievements/achievement.h"
@@ -41,6 +42,20 @@ struct MainScreenTest : testing::Test {
 
     playtest::Session session;
 };
+
+TEST(FirstStartTest, TheTownCannotBePannedUntilTheFirstPopupIsClosed) {
+    playtest::Session session;
+    const auto heightAfterDrag = [&] {
+        session.Execute("wait 0.5");
+        session.Execute("drag 30 1500 30 500");
+        session.Execute("wait 1");
+        return CameraPan(Root::Scene()).Object().Position().y;
+    };
+    const float start = CameraPan(Root::Scene()).Object().Position().y;
+    EXPECT_EQ(heightAfterDrag(), start);
+    session.Execute("tap UI_NewProducerUnlock/ES_CloseBtn1");
+    EXPECT_GT(heightAfterDrag(), start);
+}
 
 TEST_F(MainScreenTest, AFingerPointsAtTheFirstTwoCollectionsAndAnEmptyOneDoesNotCount) {
     WorldViewSystem::Hide(CurrentWorld().Require<WorldView>());  // no sales but the test's own

@@ -20,6 +20,8 @@ void RegisterUIEvent(ESResearchBtn& self) {
     self.View().E_ResearchButtonButton->onClick.Add(Calling(OnResearch, self));
 }
 
+void ShowWindow(ESResearchBtn& self, Entity*) { Refresh(self); }
+
 void Refresh(ESResearchBtn& self) {
     const auto& research = CurrentWorldOf(self)->Require<ResearchComponent>();
     self.SetRootActive(research.featureComponent->active);
@@ -51,6 +53,8 @@ void RegisterUIEvent(ESAchievementBtn& self) {
     self.View().E_AchievementButtonButton->onClick.Add(Calling(OnAchievement, self));
 }
 
+void ShowWindow(ESAchievementBtn& self, Entity*) { Refresh(self); }
+
 void Refresh(ESAchievementBtn& self) {
     const auto& achievements = CurrentWorldOf(self)->Require<AchievementComponent>();
     self.SetRootActive(AchievementComponentSystem::IsActivate(achievements));
@@ -66,6 +70,8 @@ namespace ESIllustratedBtnSystem {
 void RegisterUIEvent(ESIllustratedBtn& self) {
     self.View().E_IllustratedBtnButton->onClick.Add(Calling(OpenIllustrated, self));
 }
+
+void ShowWindow(ESIllustratedBtn& self, Entity*) { Refresh(self); }
 
 void Refresh(ESIllustratedBtn& self) {
     const auto& book = CurrentWorldOf(self)->Require<IllustratedComponent>();

@@ -21,6 +21,7 @@ struct ESResearchBtn final : Widget<ESResearchBtnViewComponent> {
 namespace ESResearchBtnSystem {
 
 void RegisterUIEvent(ESResearchBtn& self);
+void ShowWindow(ESResearchBtn& self, Entity* context);
 // The red dot counts what the player can afford.
 void Refresh(ESResearchBtn& self);
 void RefreshGuide(ESResearchBtn& self);
@@ -38,6 +39,7 @@ struct ESAchievementBtn final : Widget<ESAchievementBtnViewComponent> {};
 namespace ESAchievementBtnSystem {
 
 void RegisterUIEvent(ESAchievementBtn& self);
+void ShowWindow(ESAchievementBtn& self, Entity* context);
 void Refresh(ESAchievementBtn& self);
 void OnAchievement(ESAchievementBtn& self);
 
@@ -55,6 +57,7 @@ struct ESIllustratedBtn final : Widget<ESIllustratedBtnViewComponent> {};
 namespace ESIllustratedBtnSystem {
 
 void RegisterUIEvent(ESIllustratedBtn& self);
+void ShowWindow(ESIllustratedBtn& self, Entity* context);
 void Refresh(ESIllustratedBtn& self);
 void OpenIllustrated(ESIllustratedBtn& self);
 

@@ -18,28 +18,34 @@ void Run(void (*step)(W&), const Nested<W>& widget) {
     if (W* found = widget.Find()) step(*found);
 }
 
+template <class W>
+void Show(void (*show)(W&, Entity*), const Nested<W>& widget, Entity* context = nullptr) {
+    if (W* found = widget.Find()) show(*found, context);
+}
+
 void BindBoosts(const UIMainViewComponent& view) {
     const auto& ads = view.DomainScene().Require<SideBarAdComponent>();
-    const auto bindAd = [&](ESSideBarAd& widget, ESideBarAdType type) {
-        ESSideBarAdSystem::ShowWindow(widget, SideBarAdComponentSystem::GetChild(ads, type).Get());
+    const auto bindAd = [&](const Nested<ESSideBarAd>& widget, ESideBarAdType type) {
+        Show(ESSideBarAdSystem::ShowWindow, widget, SideBarAdComponentSystem::GetChild(ads, type).Get());
     };
-    bindAd(*view.ESSideBarAdDoubleSpeed, ESideBarAdType::DoubleSpeed);
-    bindAd(*view.ESSideBarAdDoubleIncome, ESideBarAdType::DoubleIncome);
+    bindAd(view.ESSideBarAdDoubleSpeed, ESideBarAdType::DoubleSpeed);
+    bindAd(view.ESSideBarAdDoubleIncome, ESideBarAdType::DoubleIncome);
 
     const auto& selective = CurrentWorldOf(view)->Require<SideBarSelectiveFeatureComponent>();
-    const auto bindSelective = [&](ESSideBarSelectFeature& widget, ESideBarSelectiveFeatureType type) {
+    const auto bindSelective = [&](const Nested<ESSideBarSelectFeature>& widget, ESideBarSelectiveFeatureType type) {
         const auto boost = SidebarSelectiveFeatureComponentSystem::GetChild(selective, type);
-        ESSideBarSelectFeatureSystem::ShowWindow(widget, boost.Get());
+        Show(ESSideBarSelectFeatureSystem::ShowWindow, widget, boost.Get());
     };
-    bindSelective(*view.ESSideBarSelectFeatureCrazy, ESideBarSelectiveFeatureType::DoubleIncome);
-    bindSelective(*view.ESSideBarSelectFeatureReduce, ESideBarSelectiveFeatureType::ReduceTimes);
+    bindSelective(view.ESSideBarSelectFeatureCrazy, ESideBarSelectiveFeatureType::DoubleIncome);
+    bindSelective(view.ESSideBarSelectFeatureReduce, ESideBarSelectiveFeatureType::ReduceTimes);
 
     const auto& gifts = view.DomainScene().Require<FlyingObjectComponent>();
-    const auto bindGift = [&](ESFlyingObjectCountDown& widget, EFlyingObjectType type) {
-        ESFlyingObjectCountDownSystem::ShowWindow(widget, FlyingObjectComponentSystem::GetChild(gifts, type).Get());
+    const auto bindGift = [&](const Nested<ESFlyingObjectCountDown>& widget, EFlyingObjectType type) {
+        Show(ESFlyingObjectCountDownSystem::ShowWindow, widget,
+             FlyingObjectComponentSystem::GetChild(gifts, type).Get());
     };
-    bindGift(*view.ESFlyingObjectSpeedUpCountDown, EFlyingObjectType::SpeedUp);
-    bindGift(*view.ESFlyingObjectAutoCollectCountDown, EFlyingObjectType::AutomaticCollection);
+    bindGift(view.ESFlyingObjectSpeedUpCountDown, EFlyingObjectType::SpeedUp);
+    bindGift(view.ESFlyingObjectAutoCollectCountDown, EFlyingObjectType::AutomaticCollection);
 }
 
 }  // namespace
@@ -75,15 +81,23 @@ void RegisterUIEvent(UIMain& self) {
     Run(ESIllustratedBtnSystem::RegisterUIEvent, view.ESIllustratedBtn);
 }
 
-// The widgets that keep nothing of the model need no more than the closing refresh.
 void ShowWindow(UIMain& self, Entity*) {
     const auto& view = self.View();
-    ESWorldProgressBarSystem::ShowWindow(*view.ESWorldProgressBar, nullptr);
-    ESTimeImgSystem::ShowWindow(*view.ESTimeImgProfitBoostCountDown, nullptr);
-    RefreshNoAd(self);
-    ESStoreAdGemSystem::ShowWindow(*view.ESStoreAdGem, nullptr);
+    Show(ESNewProductionLineUnlockInfoSystem::ShowWindow, view.ESNewProductionLineUnlockInfo);
+    Show(ESStoreBtnSystem::ShowWindow, view.ESStoreBtn);
+    Show(ESSaleBtnSystem::ShowWindow, view.ESSaleBtn);
+    Show(ESResearchBtnSystem::ShowWindow, view.ESResearchBtn);
+    Show(ESPreWorldBtnSystem::ShowWindow, view.ESPreWorldBtn);
+    Show(ESNextWorldBtnSystem::ShowWindow, view.ESNextWorldBtn);
+    Show(ESNextNewWorldBtnSystem::ShowWindow, view.ESNextNewWorldBtn);
+    Show(ESWorldProgressBarSystem::ShowWindow, view.ESWorldProgressBar);
+    Show(ESTimeImgSystem::ShowWindow, view.ESTimeImgProfitBoostCountDown);
+    Show(ESNoAdBtnSystem::ShowWindow, view.ESNoAdBtn);
+    Show(ESStoreAdGemSystem::ShowWindow, view.ESStoreAdGem);
     BindBoosts(view);
     Windows().ShowWindow<UICurrencyBar>().Coroutine();
+    Show(ESAchievementBtnSystem::ShowWindow, view.ESAchievementBtn);
+    Show(ESIllustratedBtnSystem::ShowWindow, view.ESIllustratedBtn);
     // Only now: what it publishes must reach widgets that hold their boosts.
     CheckAction(self);
     Refresh(self);

@@ -20,6 +20,8 @@ void PointAtMoney(ESSaleBtn& self, GuideFinger& finger, bool isDue) {
 
 void RegisterUIEvent(ESSaleBtn& self) { self.View().E_SaleButtonButton->onClick.Add(Calling(OnSale, self)); }
 
+void ShowWindow(ESSaleBtn& self, Entity*) { Refresh(self); }
+
 void Refresh(ESSaleBtn& self) {
     self.View().E_SaleButtonButton.SetActive(GameStatsOf(self).hasGotSaleMoney);
     ESMoneyTextSystem::SetText(*self.View().ESMoneyText, CurrentWorldOf(self)->saleMoney);

@@ -25,6 +25,7 @@ struct ESSaleBtn final : Widget<ESSaleBtnViewComponent> {
 namespace ESSaleBtnSystem {
 
 void RegisterUIEvent(ESSaleBtn& self);
+void ShowWindow(ESSaleBtn& self, Entity* context);
 void Refresh(ESSaleBtn& self);
 void RefreshGuide(ESSaleBtn& self);
 void RefreshGuide1(ESSaleBtn& self);

@@ -6,7 +6,7 @@
 #include "features/store/in_game_store.h"
 #include "model/rules/timers.h"
 #include "ui/kit/ui_component.h"
-#include "ui/kit/ui_util.h"
+#include "ui/windows/payout.h"
 
 namespace game {
 
@@ -15,7 +15,6 @@ struct UIInGameStore;
 namespace {
 
 constexpr std::int64_t kGemButtonAwayMilliseconds = 180'000;
-constexpr int kGemsThatFly = 5;
 
 const InGameStoreComponent& StoreOf(const Entity& any) { return any.DomainScene().Require<InGameStoreComponent>(); }
 
@@ -23,8 +22,7 @@ void OpenStore() { Windows().ShowWindow<UIInGameStore>().Coroutine(); }
 
 void ClaimGems(ESStoreAdGem& self) {
     GemTradeAdItemSystem::ClaimReward(*self.data);
-    const Vec3 start = self.View().E_StoreAdGemBtnButton->Object().Position();
-    UIUtil::FlyCurrency(self.DomainScene(), start, kGemsThatFly, false);
+    FlyGems(self.DomainScene(), self.View().E_StoreAdGemBtnButton->Object());
     ESStoreAdGemSystem::StartTimer(self).Coroutine();
     ESStoreAdGemSystem::Refresh(self);
 }
@@ -35,6 +33,8 @@ namespace ESStoreBtnSystem {
 
 void RegisterUIEvent(ESStoreBtn& self) { self.View().E_StoreButtonButton->onClick.Add(Calling(OnStore, self)); }
 
+void ShowWindow(ESStoreBtn& self, Entity*) { Refresh(self); }
+
 void Refresh(ESStoreBtn& self) { self.View().E_StoreButtonButton.SetActive(false); }
 
 void OnStore(ESStoreBtn&) { OpenStore(); }
@@ -44,6 +44,8 @@ void OnStore(ESStoreBtn&) { OpenStore(); }
 namespace ESNoAdBtnSystem {
 
 void RegisterUIEvent(ESNoAdBtn& self) { self.View().E_NoAdButtonButton->onClick.Add(Calling(OnNoAd, self)); }
+
+void ShowWindow(ESNoAdBtn& self, Entity*) { Refresh(self); }
 
 void Refresh(ESNoAdBtn& self) {
     self.View().E_NoAdButtonButton.SetActive(StoreOf(self).uiMainNoAdFeatureComponent->active);

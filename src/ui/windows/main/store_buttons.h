@@ -19,6 +19,7 @@ struct ESStoreBtn final : Widget<ESStoreBtnViewComponent> {};
 namespace ESStoreBtnSystem {
 
 void RegisterUIEvent(ESStoreBtn& self);
+void ShowWindow(ESStoreBtn& self, Entity* context);
 void Refresh(ESStoreBtn& self);
 void OnStore(ESStoreBtn& self);
 
@@ -33,6 +34,7 @@ struct ESNoAdBtn final : Widget<ESNoAdBtnViewComponent> {};
 namespace ESNoAdBtnSystem {
 
 void RegisterUIEvent(ESNoAdBtn& self);
+void ShowWindow(ESNoAdBtn& self, Entity* context);
 void Refresh(ESNoAdBtn& self);
 void OnNoAd(ESNoAdBtn& self);
 

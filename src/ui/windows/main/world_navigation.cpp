@@ -44,6 +44,8 @@ void RegisterUIEvent(ESNewProductionLineUnlockInfo& self) {
     self.View().E_NewProductionLineUnlockInfoButtonButton->onClick.Add(Calling(OnNew, self));
 }
 
+void ShowWindow(ESNewProductionLineUnlockInfo& self, Entity*) { Refresh(self); }
+
 void Refresh(ESNewProductionLineUnlockInfo& self) {
     const auto& pointer = self.View().E_NewProductionLineUnlockInfoButtonButton;
     const Ref<ProductionLine> line = NextLineOf(self);
@@ -70,6 +72,8 @@ void RegisterUIEvent(ESPreWorldBtn& self) {
     self.View().E_PreWorldButtonButton->onClick.Add(Calling(OnPreWorld, self));
 }
 
+void ShowWindow(ESPreWorldBtn& self, Entity*) { Refresh(self); }
+
 void Refresh(ESPreWorldBtn& self) {
     const Ref<World> previous = WorldComponentSystem::GetCurrentPre(WorldsOf(self));
     self.View().E_PreWorldButtonButton.SetActive(previous && WorldSystem::IsUnlock(*previous));
@@ -87,6 +91,8 @@ namespace ESNextWorldBtnSystem {
 void RegisterUIEvent(ESNextWorldBtn& self) {
     self.View().E_NextWorldButtonButton->onClick.Add(Calling(OnNextWorld, self));
 }
+
+void ShowWindow(ESNextWorldBtn& self, Entity*) { Refresh(self); }
 
 void Refresh(ESNextWorldBtn& self) {
     self.View().E_NextWorldButtonButton.SetActive(WorldSystem::IsProgressMax(*CurrentWorldOf(self)));
@@ -106,6 +112,8 @@ namespace ESNextNewWorldBtnSystem {
 void RegisterUIEvent(ESNextNewWorldBtn& self) {
     self.View().E_NextWorldButtonButton->onClick.Add(Calling(OnNexNewtWorld, self));
 }
+
+void ShowWindow(ESNextNewWorldBtn& self, Entity*) { Refresh(self); }
 
 void Refresh(ESNextNewWorldBtn& self) {
     Stop(self);

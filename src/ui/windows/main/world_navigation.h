@@ -20,6 +20,7 @@ struct ESNewProductionLineUnlockInfo final : Widget<ESNewProductionLineUnlockInf
 namespace ESNewProductionLineUnlockInfoSystem {
 
 void RegisterUIEvent(ESNewProductionLineUnlockInfo& self);
+void ShowWindow(ESNewProductionLineUnlockInfo& self, Entity* context);
 // Shows while the player can buy the next street and is looking elsewhere.
 void Refresh(ESNewProductionLineUnlockInfo& self);
 void OnNew(ESNewProductionLineUnlockInfo& self);
@@ -36,6 +37,7 @@ struct ESPreWorldBtn final : Widget<ESPreWorldBtnViewComponent> {};
 namespace ESPreWorldBtnSystem {
 
 void RegisterUIEvent(ESPreWorldBtn& self);
+void ShowWindow(ESPreWorldBtn& self, Entity* context);
 void Refresh(ESPreWorldBtn& self);
 void OnPreWorld(ESPreWorldBtn& self);
 
@@ -50,6 +52,7 @@ struct ESNextWorldBtn final : Widget<ESNextWorldBtnViewComponent> {};
 namespace ESNextWorldBtnSystem {
 
 void RegisterUIEvent(ESNextWorldBtn& self);
+void ShowWindow(ESNextWorldBtn& self, Entity* context);
 void Refresh(ESNextWorldBtn& self);
 // After the last world comes the first.
 void OnNextWorld(ESNextWorldBtn& self);
@@ -64,6 +67,7 @@ struct ESNextNewWorldBtn final : Widget<ESNextWorldBtnViewComponent> {
 namespace ESNextNewWorldBtnSystem {
 
 void RegisterUIEvent(ESNextNewWorldBtn& self);
+void ShowWindow(ESNextNewWorldBtn& self, Entity* context);
 void Refresh(ESNextNewWorldBtn& self);
 // Hides only what Refresh has shown.
 void Stop(ESNextNewWorldBtn& self);
