@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-#include "client/canvas_view.h"
-#include "client/rich_text_helper.h"
-#include "client/show_income_text.h"
-#include "config/number_text.h"
-#include "core/assets/game_object_pool_container.h"
-#include "core/time/time_scale_component.h"
-#include "engine/ui/text.h"
 #include "model/economy/numerical_calculation.h"
 #include "model/world/item.h"
 #include "model/world/people.h"
@@ -16,6 +9,7 @@
 #include "model/world/world.h"
 #include "view/customer_process.h"
 #include "view/item_stack_view.h"
+#include "view/money_text.h"
 #include "view/people_queue_view.h"
 #include "view/people_view.h"
 #include "view/production_process.h"
@@ -70,21 +64,7 @@ KoVoid StartSale(ProducerView& self) {
 }
 
 KoVoid FlyMoneyText(ProducerView& self, Handle<SceneObject> from, double price) {
-    if (!from) co_return;
-    const auto object = co_await GameObjectPoolContainerSystem::FetchAsync(
-        ScenePool(), GameObjectPoolPath::FlyMoneyText,
-        self.DomainScene().Require<CanvasViewComponent>().threeDCanvasTrans);
-    TransformExtension::ResetLocal(*object);
-    object->SetPosition(from->Position());
-    const auto text = object->GetInChildren<engine::Text>();
-    text->color.a = 1;
-    text->SetText(RichTextHelper::GetMoneyFormat("+" + NumberUnitConversion::ToUnit(price)));
-
-    const auto animation = object->GetInChildren<ShowIncomeText>();
-    animation->ReStart();
-    co_await WaitScaled(animation->GetLDuration());
-    if (animation) animation->ReWind();
-    GameObjectPoolContainerSystem::Recycle(ScenePool(), object);
+    if (from) co_await ShowMoneyText(self.DomainScene(), from->Position(), price, {});
 }
 
 }  // namespace game::ProducerViewSaleProcessSystem

@@ -5,6 +5,7 @@
 #include "core/root.h"
 #include "core/time/time_scale_component.h"
 #include "engine/ui/rect_transform.h"
+#include "features/boosts/side_bar_selective_feature.h"
 #include "model/economy/numerical_calculation.h"
 #include "model/world/item.h"
 #include "model/world/people.h"
@@ -216,6 +217,20 @@ TEST_F(StreetTest, ARareDishStartsTheCoolDownAndSlowsItsBuyerUntilItIsTakenAway)
     dish->Dispose();
     EXPECT_FLOAT_EQ(PeopleViewSystem::GetCustomerSpeed(*buyer), speed);
     RunUntil([&] { return !buyer; });
+}
+
+TEST_F(StreetTest, ABoostShowsOnItsTruckForAsLongAsItRuns) {
+    using enum ESideBarSelectiveFeatureType;
+    for (const auto [type, sign] : {std::pair{DoubleIncome, "疯狂锻造特效位置/Rays"}, {ReduceTimes, "QuickCook"}}) {
+        const std::string path = std::string("@producer1/") + sign;
+        SideBarSelectiveFeature& boost = *SidebarSelectiveFeatureComponentSystem::GetChild(
+            Town::GetWorld().Require<SideBarSelectiveFeatureComponent>(), type);
+        SideBarSelectiveFeatureSystem::ChooseItems(boost);
+        SideBarSelectiveFeatureSystem::ClaimAdReward(boost);
+        session.Execute("shown " + path);
+        SideBarSelectiveFeatureSystem::FinishAction(boost);
+        session.Execute("hidden " + path);
+    }
 }
 
 TEST_F(StreetTest, ATruckStoppedInMidSaleSellsAgain) {

@@ -4,13 +4,9 @@
 
 #include <fmt/core.h>
 
-#include "client/canvas_view.h"
-#include "client/rich_text_helper.h"
-#include "client/show_income_text.h"
 #include "client/skeleton_view.h"
 #include "client/tween_wrap.h"
 #include "config/config.h"
-#include "config/number_text.h"
 #include "core/assets/asset_management_helper.h"
 #include "core/assets/game_object_pool_container.h"
 #include "core/tasks/ko_task_helper.h"
@@ -18,12 +14,12 @@
 #include "core/util/random_generator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
-#include "engine/ui/text.h"
 #include "model/economy/numerical_calculation.h"
 #include "model/world/item.h"
 #include "model/world/production_line.h"
 #include "model/world/world_component.h"
 #include "view/item_view.h"
+#include "view/money_text.h"
 #include "view/racks/bag_rack_customer_group.h"
 #include "view/racks/bag_rack_view.h"
 #include "view/racks/cashier_counter_view.h"
@@ -170,22 +166,8 @@ KoTask<> MoveToExit(Customer& self) {
 }
 
 KoTask<> ShowIncomeText(Customer& self, double value) {
-    const auto canvas = self.DomainScene().Require<CanvasViewComponent>().threeDCanvasTrans;
-    const auto popup =
-        co_await GameObjectPoolContainerSystem::FetchAsync(ScenePool(), GameObjectPoolPath::FlyMoneyText, canvas);
-    TransformExtension::ResetLocal(*popup);
-    popup->SetPosition(self.templateObjTransform->Position());
-
-    engine::Text& text = *popup->GetInChildren<engine::Text>();
-    text.color.a = 1;
-    text.SetText(RichTextHelper::GetMoneyFormat("+" + NumberUnitConversion::ToUnit(value)));
-
-    const auto tweens = popup->Get<game::ShowIncomeText>();
-    tweens->ReStart();
-    const auto token = self.cancellationToken2 = KoCancellationToken::Create();
-    co_await WaitScaled(tweens->GetLDuration(), token);
-    if (!KoTaskHelper::IsCancel(token)) tweens->ReWind();
-    GameObjectPoolContainerSystem::Recycle(ScenePool(), popup);
+    self.cancellationToken2 = KoCancellationToken::Create();
+    co_await ShowMoneyText(self.DomainScene(), self.templateObjTransform->Position(), value, self.cancellationToken2);
 }
 
 KoTask<> ShowIncomeMoney(Customer& self, double value) {
