@@ -121,6 +121,10 @@ TEST_F(StreetTest, ASpeedUpShortensTheActionsButNotTheWaitForTheirEffect) {
     ProducerProductionSpeedUpComponentSystem::OnAction(speedUp);
     EXPECT_NEAR(RunUntil([] { return GetCount(Pile()) == 1; }), 3, kSlack);
     EXPECT_EQ(Truck().playVfxTime, 1600);
+
+    // The last effect comes after the next dish has begun, and still completes its own.
+    session.Wait(0.9);
+    EXPECT_NEAR(Pile().itemList.at(0)->Require<ItemView>().targetProgress, kItemProgressFinished, 0.001f);
 }
 
 TEST_F(StreetTest, CustomersComeAtFourFifthsOfADishUntilTheQueueIsFull) {
