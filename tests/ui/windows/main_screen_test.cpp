@@ -181,6 +181,13 @@ TEST_F(MainScreenTest, ProgressMarkersStandAtTheirShareOfTheBar) {
     Play({"hidden ES_WorldProgressBar"});
 }
 
+TEST_F(MainScreenTest, TheOnlyTownGoesOnSellingWhicheverWayThePlayerTriesToLeaveIt) {
+    ESPreWorldBtnSystem::OnPreWorld(*View().ESPreWorldBtn);
+    ESNextNewWorldBtnSystem::OnNexNewtWorld(*View().ESNextNewWorldBtn);
+    ESNextWorldBtnSystem::OnNextWorld(*View().ESNextWorldBtn);
+    Play({"shown @producer1", "await E_SaleButton 60"});
+}
+
 using WorldSwitchTest = GameTest;
 
 TEST_F(WorldSwitchTest, ASwitchToALockedWorldOrOneWithoutAViewChangesNothing) {
