@@ -16,8 +16,13 @@ struct PopupView : WindowView {
     Nested<game::ESCloseBtn1> ESCloseBtn1{*this, "Panel/Bg/ES_CloseBtn1"};
 };
 
+// A popup with a footnote, the template ui/common/noted_popup.
+struct NotedPopupView : PopupView {
+    Bound<Text> E_TextText{*this, "Panel/Bg/Image (1)/E_Text"};
+};
+
 // A popup with a picture and a few words under it, the template ui/common/offer.
-struct OfferView : PopupView {
+struct OfferView : NotedPopupView {
     void Describe(std::string_view pictureKey, std::string_view titleKey, std::string_view descriptionKey) const;
 
     Bound<Image> E_BigImageImage{*this, "Panel/E_BigImage"};

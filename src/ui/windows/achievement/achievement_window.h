@@ -10,9 +10,8 @@ namespace game {
 struct AchievementComponent;
 struct World;
 
-struct UIAchievementViewComponent final : PopupView {
+struct UIAchievementViewComponent final : NotedPopupView {
     Bound<LoopVerticalScrollView> E_LoopVerticalScrollView{*this, "Panel/E_LoopVerticalScrollView"};
-    Bound<Text> E_TextText{*this, "Panel/Bg/Image (1)/E_Text"};
     Bound<Image> E_LoopVerticalScrollViewImage{*this, "Panel/E_LoopVerticalScrollView"};
 };
 

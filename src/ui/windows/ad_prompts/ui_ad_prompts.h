@@ -9,6 +9,7 @@ namespace game {
 // Counts down to an interstitial.
 struct UIAdInterstitialTipViewComponent final : WindowView {
     Bound<Image> E_ProgressImage{*this, "E_AdInterstitialTip/E_Progress"};
+    Bound<Image> E_ProgressBgImage{*this, "E_AdInterstitialTip/E_ProgressBg"};
 };
 
 struct UIAdInterstitialTip final : Widget<UIAdInterstitialTipViewComponent> {
@@ -26,7 +27,10 @@ void HideWindow(UIAdInterstitialTip& self);
 IAUIEventHandler UIAdInterstitialTipEventHandler();
 
 // Says that there is no rewarded advertisement to watch.
-struct UIAdNotReadyViewComponent final : WindowView {};
+struct UIAdNotReadyViewComponent final : WindowView {
+    Bound<Image> E_TextBgImage{*this, "Bg/E_TextBg"};
+    Bound<Text> E_TipTextText{*this, "Bg/E_TextBg/E_TipText"};
+};
 struct UIAdNotReady final : Widget<UIAdNotReadyViewComponent> {};
 
 namespace UIAdNotReadySystem {

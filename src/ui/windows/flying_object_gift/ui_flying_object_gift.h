@@ -10,7 +10,8 @@ namespace game {
 
 struct FlyingObject;
 
-struct UIFlyingObjectGiftViewComponent final : PopupView {
+struct UIFlyingObjectGiftViewComponent final : NotedPopupView {
+    Bound<Image> E_LightImage{*this, "Panel/E_Light"};
     Bound<Image> E_UIIfnfoImage{*this, "Panel/E_UIIfnfo"};  // its children are the layouts of the kinds of gift
     Bound<Text> E_MoneyTextText{*this, "Panel/E_UIIfnfo/FreeMoney/E_MoneyText"};
     Nested<game::ESTimeImg> ESTimeImg{*this, "Panel/ES_TimeImg"};

@@ -25,7 +25,7 @@ void ShowRewardTaken(const UIFoodInfoViewComponent& view, bool isTaken) {
 }  // namespace
 
 void RegisterUIEvent(UIFoodInfo& self) {
-    ESCloseBtn1System::AddListener(*self.View().ES_CloseBtn1, Calling(OnClose, self));
+    ESCloseBtn1System::AddListener(*self.View().ESCloseBtn1, Calling(OnClose, self));
 }
 
 void ShowWindow(UIFoodInfo& self, Entity* context) {

@@ -1,19 +1,13 @@
 // The card of one dish in the collection book. It pays the dish's gems by itself, the first time it is shown.
 #pragma once
 
-#include "ui/kit/widgets/close_buttons.h"
-#include "ui/kit/window.h"
+#include "ui/kit/popup.h"
 
 namespace game {
 
 struct Illustrated;
 
-struct UIFoodInfoViewComponent final : WindowView {
-    Bound<Image> E_BlackBG{*this, "E_BlackBG"};
-    Bound<Image> E_Bg{*this, "Panel/Bg/E_Bg"};
-    Bound<Text> E_Text{*this, "Panel/Bg/Image (1)/E_Text"};
-    Bound<Text> E_Title{*this, "Panel/Bg/TitleBg/E_Title"};
-    Nested<ESCloseBtn1> ES_CloseBtn1{*this, "Panel/Bg/ES_CloseBtn1"};
+struct UIFoodInfoViewComponent final : NotedPopupView {
     Bound<Image> E_FoodItemBg{*this, "Panel/E_FoodItemBg"};
     Bound<Image> E_FoodItemIcon{*this, "Panel/E_FoodItemBg/E_FoodItemIcon"};
     Bound<Text> E_FoodItemName{*this, "Panel/E_FoodItemName"};

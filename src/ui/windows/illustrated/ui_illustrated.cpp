@@ -53,7 +53,7 @@ KoVoid Click(ESIllustratedItem& self) {
 namespace UIIllustratedSystem {
 
 void RegisterUIEvent(UIIllustrated& self) {
-    ESCloseBtn1System::AddListener(*self.View().ES_CloseBtn1, Calling(OnClose, self));
+    ESCloseBtn1System::AddListener(*self.View().ESCloseBtn1, Calling(OnClose, self));
 }
 
 void OnClose(UIIllustrated&) { Windows().HideWindow<UIIllustrated>(); }

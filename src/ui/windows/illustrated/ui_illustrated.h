@@ -2,8 +2,7 @@
 #pragma once
 
 #include "engine/ui/scroll_view.h"
-#include "ui/kit/widgets/close_buttons.h"
-#include "ui/kit/window.h"
+#include "ui/kit/popup.h"
 
 namespace game {
 
@@ -39,13 +38,9 @@ KoVoid Click(ESIllustratedItem& self);
 
 }  // namespace ESIllustratedItemSystem
 
-struct UIIllustratedViewComponent final : WindowView {
-    Bound<Image> E_BlackBG{*this, "E_BlackBG"};
-    Bound<Image> E_Bg{*this, "Panel/Bg/E_Bg"};
+struct UIIllustratedViewComponent final : PopupView {
     Bound<Image> E_IllustratedBookmark{*this, "Panel/Bg/E_IllustratedBookmark"};
     Bound<Text> E_BookmarkText{*this, "Panel/Bg/E_IllustratedBookmark/E_BookmarkText"};
-    Bound<Text> E_Title{*this, "Panel/Bg/TitleBg/E_Title"};
-    Nested<ESCloseBtn1> ES_CloseBtn1{*this, "Panel/Bg/ES_CloseBtn1"};
     Bound<engine::ScrollView> E_ScrollView{*this, "Panel/E_ScrollView"};
     Bound<RectTransform> E_Content{*this, "Panel/E_ScrollView/Viewport/E_Content"};
 };

@@ -7,6 +7,8 @@
 #include "core/root.h"
 #include "features/ads/ad_view.h"
 #include "model/economy/offline_revenue.h"
+#include "model/world/world_component.h"
+#include "ui/kit/panels/world_sounds.h"
 #include "ui/windows/payout.h"
 
 namespace game {
@@ -18,7 +20,8 @@ OfflineRevenueComponent& RevenueOf(const UIOfflineRevenue& self) {
 }
 
 void ShowPaid(UIOfflineRevenue& self) {
-    ShowMoneyPaid(self.DomainScene(), *self.View().ESMoneyText->View().uiTransform);
+    PlayMoneySoundIn(*CurrentWorldOf(self));
+    FlyParticle(self);
 }
 
 void OnAdWatched(UIOfflineRevenue& self) {
@@ -58,6 +61,8 @@ void OnGetReward(UIOfflineRevenue& self) {
 void OnGetAdReward(UIOfflineRevenue& self) {
     ShowRewardedAd(self, Config().TbAdEventConfig.OfflineRevenueReward, Calling(OnAdWatched, self));
 }
+
+void FlyParticle(UIOfflineRevenue& self) { FlyCoins(self.DomainScene(), *self.View().ESMoneyText->View().uiTransform); }
 
 void OnClose(UIOfflineRevenue& /*self*/) { Windows().HideWindow<UIOfflineRevenue>(); }
 

@@ -22,6 +22,7 @@ void RegisterUIEvent(UIOfflineRevenue& self);
 void ShowWindow(UIOfflineRevenue& self, Entity* context);
 void OnGetReward(UIOfflineRevenue& self);
 void OnGetAdReward(UIOfflineRevenue& self);
+void FlyParticle(UIOfflineRevenue& self);
 void OnClose(UIOfflineRevenue& self);
 
 }  // namespace UIOfflineRevenueSystem

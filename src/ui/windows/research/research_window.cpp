@@ -47,6 +47,8 @@ void RegisterUIEvent(ESResearchItemAdditionOption& self) {
     Scroll_ItemResearchInfoSystem::RegisterUIEvent(self.View().Row());
 }
 
+void ShowWindow(ESResearchItemAdditionOption& self, Entity* /*context*/) { Refresh(self); }
+
 void Refresh(ESResearchItemAdditionOption& self) {
     const auto& offered =
         UIResearchSystem::GetCurrentPage(Checked(Windows().GetWindow<UIResearch>())).childToUpradeList;

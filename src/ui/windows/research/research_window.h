@@ -25,6 +25,7 @@ struct ESResearchItemAdditionOption final : Widget<ESResearchItemAdditionOptionV
 namespace ESResearchItemAdditionOptionSystem {
 
 void RegisterUIEvent(ESResearchItemAdditionOption& self);
+void ShowWindow(ESResearchItemAdditionOption& self, Entity* context);
 void Refresh(ESResearchItemAdditionOption& self);
 // Null hides the offer, and so does a feature that is still switched off.
 void RefreshScrollItem(ESResearchItemAdditionOption& self, ResearchItem* item);

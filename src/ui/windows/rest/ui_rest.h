@@ -1,4 +1,4 @@
-// A short break that ends in an interstitial, and pays for it. The game has nothing that opens it yet.
+// A short break that ends in an interstitial, and pays for it. The game has nothing that opens it.
 #pragma once
 
 #include "ui/kit/widgets/action_buttons.h"
@@ -11,6 +11,9 @@ struct UIRestViewComponent final : WindowView {
     Bound<Button> E_OpenAdButtonButton{*this, "Bg2/E_OpenAdButton"};
     Bound<Text> E_RestMoneyTextText{*this, "Bg2/E_RestMoneyText"};
     Nested<game::ESGetBtn> ESGetBtnRest{*this, "Bg2/ES_GetBtnRest"};
+    Bound<Image> E_BlackBGImage{*this, "E_BlackBG"};
+    Bound<Text> E_RestTextText{*this, "Bg2/E_RestText"};
+    Bound<Image> E_ProgressBarBgImage{*this, "Bg2/E_ProgressBarBg"};
 };
 
 struct UIRest final : Widget<UIRestViewComponent> {

@@ -6,10 +6,13 @@
 
 namespace game {
 
-struct UISettingViewComponent final : PopupView {
+struct UISettingViewComponent final : NotedPopupView {
     Bound<engine::Toggle> E_MusicSettingToggleToggle{*this, "Panel/GameObject/E_MusicSettingToggle"};
     Bound<engine::Toggle> E_SoundSettingToggleToggle{*this, "Panel/GameObject/E_SoundSettingToggle"};
     Bound<engine::Toggle> E_VibrationSettingToggleToggle{*this, "Panel/GameObject/E_VibrationSettingToggle"};
+    Bound<Text> E_MusicTextText{*this, "Panel/GameObject/E_MusicSettingToggle/E_MusicText"};
+    Bound<Text> E_SoundTextText{*this, "Panel/GameObject/E_SoundSettingToggle/E_SoundText"};
+    Bound<Text> E_VibrationTextText{*this, "Panel/GameObject/E_VibrationSettingToggle/E_VibrationText"};
 };
 
 struct UISetting final : Widget<UISettingViewComponent> {};

@@ -8,6 +8,8 @@
 #include "features/ads/ad_view.h"
 #include "features/offers/side_bar_information.h"
 #include "model/player/player_info.h"
+#include "model/world/world_component.h"
+#include "ui/kit/panels/world_sounds.h"
 #include "ui/windows/payout.h"
 
 namespace game {
@@ -16,7 +18,7 @@ namespace {
 
 void Pay(UISideBarInformation& self, double reward) {
     PlayerOf(self).AddMoney(reward);
-    ShowMoneyPaid(self.DomainScene(), *self.View().ESMoneyBtn->View().uiTransform);
+    PlayMoneySoundIn(*CurrentWorldOf(self));
 }
 
 void OnAdWatched(UISideBarInformation& self) {
@@ -66,6 +68,7 @@ void OnGetReward(UISideBarInformation& self) {
 }
 
 void OnClose(UISideBarInformation& self) {
+    FlyCoins(self.DomainScene(), *self.View().ESMoneyBtn->View().uiTransform);
     SideBarInformationSystem::Remove(*self.data);
     Windows().HideWindow<UISideBarInformation>();
 }

@@ -22,6 +22,20 @@ struct UIInGameStoreViewComponent final : WindowView {
     Bound<SceneObject> EG_ProfitBoostGroup{*this, "E_ScrollView/Viewport/Content/ProfitBoost/EG_ProfitBoostGroup"};
     Nested<game::ESCurrencyBar> ESCurrencyBar{*this, "ES_CurrencyBar"};
     Nested<game::ESCloseBtn1> ESCloseBtn1{*this, "ES_CloseBtn1"};
+
+    // The slots that the template must have. The offers take theirs by position.
+    Nested<ESTimeWrapPurchaseItem> EV_TimeWrapPurchaseItem1{
+        *this, "E_ScrollView/Viewport/Content/TimeWrap/EG_TimeWrapGroup/EV_TimeWrapPurchaseItem1"};
+    Nested<ESTimeWrapPurchaseItem> EV_TimeWrapPurchaseItem2{
+        *this, "E_ScrollView/Viewport/Content/TimeWrap/EG_TimeWrapGroup/EV_TimeWrapPurchaseItem2"};
+    Nested<ESTimeWrapPurchaseItem> EV_TimeWrapPurchaseItem3{
+        *this, "E_ScrollView/Viewport/Content/TimeWrap/EG_TimeWrapGroup/EV_TimeWrapPurchaseItem3"};
+    Nested<ESProfitBoostPurchaseItem> EV_ProfitBoostPurchaseItem1{
+        *this, "E_ScrollView/Viewport/Content/ProfitBoost/EG_ProfitBoostGroup/EV_ProfitBoostPurchaseItem1"};
+    Nested<ESProfitBoostPurchaseItem> EV_ProfitBoostPurchaseItem2{
+        *this, "E_ScrollView/Viewport/Content/ProfitBoost/EG_ProfitBoostGroup/EV_ProfitBoostPurchaseItem2"};
+    Nested<ESProfitBoostPurchaseItem> EV_ProfitBoostPurchaseItem3{
+        *this, "E_ScrollView/Viewport/Content/ProfitBoost/EG_ProfitBoostGroup/EV_ProfitBoostPurchaseItem3"};
 };
 
 struct UIInGameStore final : Widget<UIInGameStoreViewComponent> {
