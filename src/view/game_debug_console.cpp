@@ -38,11 +38,16 @@ void GameDebugConsole::Read(engine::Fields& fields) {
     fields("isActive", isActive);
 }
 
-std::optional<double> GameDebugConsole::ParseAmount(std::string_view text) {
+std::pair<std::string_view, std::string_view> GameDebugConsole::ExtractNumbersAndLetters(std::string_view text) {
     const std::size_t digitCount = std::min(text.find_first_not_of("0123456789"), text.size());
-    if (digitCount == 0) return std::nullopt;
-    double amount = std::strtod(std::string(text.substr(0, digitCount)).c_str(), nullptr);
-    if (const auto* unit = Config().TbNumberUnit.GetOrDefault(UnitSymbol(text.substr(digitCount)))) {
+    return {text.substr(0, digitCount), text.substr(digitCount)};
+}
+
+std::optional<double> GameDebugConsole::ParseAmount(std::string_view text) {
+    const auto [digits, rest] = ExtractNumbersAndLetters(text);
+    if (digits.empty()) return std::nullopt;
+    double amount = std::strtod(std::string(digits).c_str(), nullptr);
+    if (const auto* unit = Config().TbNumberUnit.GetOrDefault(UnitSymbol(rest))) {
         amount *= std::pow(1000.0, unit->Id + 1);
     }
     return std::isfinite(amount) ? std::optional(amount) : std::nullopt;
@@ -52,9 +57,13 @@ void GameDebugConsole::OnCreate() {
     Object().SetActive(false);
     if (!isActive) return;
     KeepAcrossScenes(Object());
+    Setup();
+    downListener_ = Touches().fingerDown.Add([this](const engine::Finger&) { OnFingerDown(); });
+}
+
+void GameDebugConsole::Setup() {
     moneyField_ = UIFindHelper::FindDeepChild<engine::TextField>(Object(), "MoneyTextField");
     UIFindHelper::FindDeepChild<engine::Button>(Object(), "MoneyBtn")->onClick.Add([this] { OnMoneyBtn(); });
-    downListener_ = Touches().fingerDown.Add([this](const engine::Finger&) { OnFingerDown(); });
 }
 
 void GameDebugConsole::OnDestroy() { Touches().fingerDown.Remove(downListener_); }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/util/scene_extensions.h"
 #include "engine/signal.h"
@@ -17,6 +18,8 @@ class GameDebugConsole final : public engine::Behaviour {
 public:
     void Read(engine::Fields& fields) override;
 
+    // The leading digits, and whatever follows them.
+    [[nodiscard]] static std::pair<std::string_view, std::string_view> ExtractNumbersAndLetters(std::string_view text);
     // "5k" is 5000. Whatever follows the digits and names no unit is ignored. Empty without leading digits, and for
     // an amount too large to hold.
     [[nodiscard]] static std::optional<double> ParseAmount(std::string_view text);
@@ -27,6 +30,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void Setup();
     void OnFingerDown();
     void OnMoneyBtn() const;
 

@@ -131,6 +131,15 @@ TEST_F(FlyingGiftTest, ATapOpensTheWindowAndLeavesTheDelayToIt) {
     }
 }
 
+TEST_F(FlyingGiftTest, AnchorsTakenFromTheScreenStandInTwoColumnsOfThree) {
+    FlyingObjectView& view = SendUp(SpeedUp);
+    FlyingObjectViewSystem::SetPoints(view);
+    ASSERT_EQ(view.PosList.size(), 6);
+    const auto camera = engine::Camera::Main();
+    EXPECT_NEAR(engine::Length(camera->WorldToScreen(view.PosList.front()) - Vec2{180, 1600}), 0, 0.1);
+    EXPECT_NEAR(engine::Length(camera->WorldToScreen(view.PosList.back()) - Vec2{900, 320}), 0, 0.1);
+}
+
 TEST_F(FlyingGiftTest, AFailedLoadLeavesNoView) {
     Engine().GetAssets().DefineTemplate(Gift(SpeedUp).DocData().PrefabPath, "NoSuchBehaviour:");
     EXPECT_ANY_THROW(SendUp(SpeedUp));

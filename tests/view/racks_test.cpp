@@ -9,6 +9,7 @@
 #include "model/player/game_stats.h"
 #include "model/world/item.h"
 #include "tests/support/staged_game_test.h"
+#include "ui/kit/currency_bar.h"
 #include "view/item_view.h"
 #include "view/production_line_view.h"
 #include "view/racks/bag_rack_customer.h"
@@ -43,6 +44,7 @@ protected:
             tables.TbProducer.Get(2).BagRackPlacePointIndexX = 1;
             tables.TbProducer.Get(2).BagRackPlacePointIndexY = 3;  // there are only two
         });
+        List([](TypeList& types) { types.Add(UICurrencyBarEventHandler()); });
         StartStaged();
         DefineTemplates();
         Open(1);
@@ -274,6 +276,19 @@ TEST_F(RacksTest, TheCounterShowsTheHeapsForItsCount) {
         CashierCounterViewSystem::AddCount(*counter, count - counter->moneyCount);
         EXPECT_EQ(ShownHeaps(), heaps) << count;
     }
+}
+
+TEST_F(RacksTest, ClearingTheCounterFliesItsHeapToTheBarAndPaysNothing) {
+    Windows().ShowWindow<UICurrencyBar>().GetResult();
+    CashierCounterViewSystem::AddCount(*counter, 7);
+    const double money = Player().Money();
+
+    CashierCounterViewSystem::ClearCount(*counter);
+    EXPECT_EQ(ShownHeaps(), "....");
+    EXPECT_EQ(Windows().OtherRoot->ChildCount(), 10);
+    Wait(1.5);
+    EXPECT_EQ(Windows().OtherRoot->ChildCount(), 0);
+    EXPECT_EQ(Player().Money(), money);
 }
 
 TEST_F(RacksTest, OnlyACartThatSetsOffAtDoubleSpeedLeavesATrail) {

@@ -26,6 +26,8 @@ void OpenStore() { Windows().ShowWindowVoid(TypeIdOf<UIInGameStore>(), nullptr).
 
 }  // namespace
 
+void ESTotalIncomePerSecondInfoSystem::ShowWindow(ESTotalIncomePerSecondInfo& self) { Refresh(self); }
+
 void ESTotalIncomePerSecondInfoSystem::Refresh(ESTotalIncomePerSecondInfo& self) {
     const World& world = *CurrentWorldOf(self);
     const double income = NumericalCalculationComponentProducerSystem::GetTotalIncomeInSecondPerWorld(world);
@@ -36,7 +38,7 @@ void ESTotalIncomePerSecondInfoSystem::Refresh(ESTotalIncomePerSecondInfo& self)
 namespace ESCurrencyBarSystem {
 
 void ShowWindow(ESCurrencyBar& self) {
-    ESTotalIncomePerSecondInfoSystem::Refresh(*self.View().ESTotalIncomePerSecondInfo);
+    ESTotalIncomePerSecondInfoSystem::ShowWindow(*self.View().ESTotalIncomePerSecondInfo);
     Refresh(self);
 }
 

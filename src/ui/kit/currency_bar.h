@@ -13,7 +13,8 @@ struct ESTotalIncomePerSecondInfo final : Widget<ESTotalIncomePerSecondInfoViewC
 
 namespace ESTotalIncomePerSecondInfoSystem {
 
-// Shows what the current world earns.
+// Both show what the current world earns.
+void ShowWindow(ESTotalIncomePerSecondInfo& self);
 void Refresh(ESTotalIncomePerSecondInfo& self);
 
 }  // namespace ESTotalIncomePerSecondInfoSystem

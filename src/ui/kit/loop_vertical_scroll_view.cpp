@@ -36,7 +36,7 @@ void LoopVerticalScrollView::OnCreate() {
 }
 
 void LoopVerticalScrollView::RefillCells() {
-    cellSizeWithSpacing_ = templateRectTransform->Size().y + layout_->Spacing().y;
+    RefreshCellSize();
     cellStartIndex_ = cellEndIndex_ = 0;
 
     const float viewHeight = viewRectTransform->Size().y;
@@ -97,8 +97,8 @@ void LoopVerticalScrollView::OnUpdate(float deltaTime) {
 
 void LoopVerticalScrollView::OnLateUpdate(float deltaTime) {
     if (dragDelta_ == 0) return;
-    const engine::Rect view = viewRectTransform->LocalRect();
-    const engine::Rect content = contentRectTransform->RectIn(viewRectTransform->Object());
+    const engine::Rect view = CalViewBounds();
+    const engine::Rect content = CalContentBounds();
     OnMove(dragDelta_);
 
     const bool towardsEnd = dragDelta_ > 0;
@@ -131,6 +131,16 @@ void LoopVerticalScrollView::RecycleTowardsStart(const engine::Rect& view, const
 
 void LoopVerticalScrollView::OnMove(float deltaY) {
     contentRectTransform->SetAnchoredPosition(contentRectTransform->AnchoredPosition() + engine::Vec2{0, deltaY});
+}
+
+void LoopVerticalScrollView::RefreshCellSize() {
+    cellSizeWithSpacing_ = templateRectTransform->Size().y + layout_->Spacing().y;
+}
+
+engine::Rect LoopVerticalScrollView::CalViewBounds() const { return viewRectTransform->LocalRect(); }
+
+engine::Rect LoopVerticalScrollView::CalContentBounds() const {
+    return contentRectTransform->RectIn(viewRectTransform->Object());
 }
 
 float LoopVerticalScrollView::ContentAnchorBottomTarget() const {

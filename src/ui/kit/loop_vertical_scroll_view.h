@@ -52,6 +52,10 @@ private:
 
     void StopMoving();
     void OnMove(float deltaY);
+    void RefreshCellSize();
+    // Both in the viewport's space.
+    [[nodiscard]] engine::Rect CalViewBounds() const;
+    [[nodiscard]] engine::Rect CalContentBounds() const;
     [[nodiscard]] float ContentAnchorBottomTarget() const;
     void RecycleTowardsEnd(const engine::Rect& view, const engine::Rect& content);
     void RecycleTowardsStart(const engine::Rect& view, const engine::Rect& content);

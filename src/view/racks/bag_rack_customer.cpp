@@ -76,6 +76,12 @@ void BagRackCustomerComponentView::Destroy() {
     itemList.clear();
 }
 
+const DocPeople& BagRackCustomerComponentView::DocData() const { return Config().TbPeople.Get(configId); }
+
+std::string_view BagRackCustomerComponentView::TakeThingWalk() { return Config().TbPeopleConfig.WalkTake; }
+std::string_view BagRackCustomerComponentView::Walk() { return Config().TbPeopleConfig.Walk; }
+std::string_view BagRackCustomerComponentView::Idle() { return Config().TbPeopleConfig.Idle; }
+
 namespace BagRackCustomerComponentViewSystem {
 
 KoTask<> Load(Customer& self, Handle<SceneObject> parent) {
@@ -206,12 +212,12 @@ bool NeedGoAround(const Customer& self, Vec3 end) {
 void PlayWalkTakeThing(const Customer& self) {
     TurnTo(self, self.frontSkeletonDataAsset);
     SetItems(self);
-    PlayAnim(self, Config().TbPeopleConfig.WalkTake);
+    PlayAnim(self, Customer::TakeThingWalk());
 }
 
 void PlayWalk(const Customer& self) {
     TurnTo(self, self.frontSkeletonDataAsset);
-    PlayAnim(self, Config().TbPeopleConfig.Walk);
+    PlayAnim(self, Customer::Walk());
 }
 
 void PlayBack(const Customer& self) {

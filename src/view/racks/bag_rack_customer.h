@@ -15,12 +15,20 @@ struct SkeletonData;
 
 namespace game {
 
+struct DocPeople;
 struct Item;
 
 // A child of the customer group. The items that it has taken are its children.
 struct BagRackCustomerComponentView final : Entity {
     void Destroy();
 
+    [[nodiscard]] const DocPeople& DocData() const;
+    // The names of its animations.
+    [[nodiscard]] static std::string_view TakeThingWalk();
+    [[nodiscard]] static std::string_view Walk();
+    [[nodiscard]] static std::string_view Idle();
+
+    int configId = 0;
     Handle<SceneObject> templateObjTransform;
     Handle<SceneObject> itemPlacePoint;
     const engine::SkeletonData* backSkeletonDataAsset = nullptr;

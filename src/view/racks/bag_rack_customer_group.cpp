@@ -52,8 +52,9 @@ KoTask<> LoadNextCustomer(BagRackCustomerGroupComponentView& self) {
 }
 
 KoVoid CheckNextCustomerStart(BagRackCustomerGroupComponentView& self) {
-    if (self.IsDisposed() || !self.isStart || !self.canStartNextCustomer || self.customerViewComponents.empty())
+    if (self.IsDisposed() || !self.isStart || !self.canStartNextCustomer || self.customerViewComponents.empty()) {
         co_return;
+    }
     const auto& racks = self.RequireParent<BagRackComponentViewComponent>();
     const int stock = WeaponRackComponentViewComponentSystem::GetTotalItemCount(racks);
     if (stock < self.customerViewComponents.front()->wantedCount) co_return;

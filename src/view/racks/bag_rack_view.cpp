@@ -217,8 +217,9 @@ Ref<BagRackPointComponentView> GetRandomHasItemPoint(const BagRackComponentViewC
 
 int GetTotalItemCount(const BagRackComponentViewComponent& self) {
     int count = 0;
-    for (const auto& [index, rack] : self.weaponRackViewDict)
+    for (const auto& [index, rack] : self.weaponRackViewDict) {
         count += WeaponRackViewComponentSystem::GetItemCount(*rack);
+    }
     return count;
 }
 

@@ -29,8 +29,11 @@ bool IsDoubleSpeedRunning(const EntityScene& scene) {
 }  // namespace
 
 void MineCarViewComponent::Destroy() {
-    // The item first: its object may ride on the cart's.
+    // The items first: their objects may ride on the cart's.
     if (item) item->Dispose();
+    for (const Ref<Item>& carried : std::exchange(itemList, {})) {
+        if (carried) carried->Dispose();
+    }
     GameObjectPoolContainerSystem::Recycle(ScenePool(), std::exchange(templateObjTransform, nullptr));
 }
 

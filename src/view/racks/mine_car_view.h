@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/entity/entity.h"
 #include "core/tasks/ko_task.h"
@@ -24,7 +25,8 @@ struct MineCarViewComponent final : Entity {
     Handle<SceneObject> templateObjTransform;
     Handle<SceneObject> ItemPoint;
     Handle<engine::RigidBody> rb2D;
-    Ref<Item> item;  // goes with the cart, unless this is cleared first
+    Ref<Item> item;                   // goes with the cart, unless this is cleared first
+    std::vector<Ref<Item>> itemList;  // any further load, which goes with it too
     bool isTailRotateYDirection = false;
 };
 

@@ -31,8 +31,9 @@ void Refresh(ESProducerUnlockInfo& self) {
     const auto& view = self.View();
     const UIButtonGroupHelper::Buttons buttons{
         .money = &*view.ESMoneyBtn, .moneyGray = &*view.ESMoneyGrayBtn, .canNotUnlock = &*view.ESCanNotUnlockBtn};
-    if (IsPreviousLocked(producer))
+    if (IsPreviousLocked(producer)) {
         return UIButtonGroupHelper::SetGroupPattern(EUIButtonGroupPattern::CanNotUnlock, buttons);
+    }
 
     const bool canUnlock =
         ProducerComponentSystem::CanUnlockChild(producer.RequireParent<ProducerComponent>(), ConfigIdOf(producer));
