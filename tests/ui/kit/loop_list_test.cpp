@@ -1,4 +1,5 @@
 #include "engine/assets/behaviour_types.h"
+#include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/staged_test.h"
 #include "ui/kit/controls.h"
@@ -19,12 +20,15 @@ struct LoopList : StagedTest {
     }
 
     void DragAndRelease(float step, int frames) {
-        list->OnBeginDrag({});
+        engine::Input& input = game.engine.GetInput();
+        Vec2 finger = game.engine.ScreenSize() * 0.5f;
+        input.Press(finger);
         for (int frame = 0; frame < frames; ++frame) {
-            list->OnDrag({.delta = {0, step}});
+            finger.y += step;
+            input.Move(finger);
             game.RunFrames(1);
         }
-        list->OnEndDrag({});
+        input.Release(finger);
         Wait(3);
     }
 
