@@ -1,17 +1,16 @@
 // A sensible player, by which the tables are tuned. It reads the model to decide, and acts by taps alone.
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <set>
 
 #include <fmt/core.h>
 
 #include "config/config.h"
-#include "core/root.h"
 #include "features/achievements/achievement.h"
 #include "features/research/research.h"
 #include "model/economy/numerical_calculation.h"
 #include "model/player/player_info.h"
-#include "model/rules/feature_switch.h"
 #include "model/rules/level.h"
 #include "model/rules/unlock.h"
 #include "model/world/producer_component.h"
@@ -94,6 +93,7 @@ public:
         }
         while (hands_.AnswerPopup() && session_.Seconds() < end + 60) {
         }
+        ReportEarnings();
         Report(
             fmt::format("stopped; the longest wait with nothing to buy in the first hour was {:.0f} s", longestWait_));
     }
@@ -158,16 +158,17 @@ private:
             if (Reach(fmt::format("truck {}", ConfigIdOf(*truck)))) ReportEarnings();
             if (ResetCountOf(*truck) > 0) Reach("first reset");
         }
-        for (const auto& [id, entity] : Root::Instance().AllEntities()) {
-            if (&entity->Type() != &kEntityType<WrapFeatureComponent>) continue;
-            const auto& feature = static_cast<const WrapFeatureComponent&>(*entity);
-            if (feature.active) Reach(fmt::format("feature {}", feature.configId));
-        }
+        for (const int id : ActiveFeatures()) Reach(fmt::format("feature {}", id));
     }
 
     void ReportEarnings() {
-        if (earned_ > 0) Report(fmt::format("earned {:.0f}% of the income on the bar", 100 * earned_ / promised_));
-        earned_ = promised_ = 0;
+        const double uncollected = CurrentWorld().saleMoney;
+        if (promised_ > 0) {
+            Report(fmt::format("earned {:.0f}% of the income on the bar, which is now {:.2g}",
+                               100 * (earned_ + uncollected) / promised_, IncomePerSecond()));
+        }
+        earned_ = -uncollected;
+        promised_ = 0;
     }
 
     // True the first time.
@@ -177,7 +178,10 @@ private:
         return isNew;
     }
 
-    void Report(const std::string& line) const { fmt::print("{:7.1f} min  {}\n", session_.Seconds() / 60, line); }
+    void Report(const std::string& line) const {
+        fmt::print("{:7.1f} min  {}\n", session_.Seconds() / 60, line);
+        std::fflush(stdout);
+    }
 
     Session& session_;
     Hands hands_;
@@ -185,7 +189,7 @@ private:
     double nextRound_ = 0;
     double waitBegan_ = session_.Seconds();
     double longestWait_ = 0;
-    double earned_ = 0;    // since the last truck
+    double earned_ = -CurrentWorld().saleMoney; // since the last truck
     double promised_ = 0;  // by the bar, over the same time
 };
 

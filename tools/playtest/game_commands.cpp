@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "config/config.h"
 #include "core/events/entity_event_system.h"
 #include "core/root.h"
 #include "engine/scene/scene.h"
@@ -57,6 +58,15 @@ void CheckTruck(Session&, const Arguments& arguments) {
     throw Failure("that truck has not been bought");
 }
 
+void CheckFeatures(Session&, const Arguments&) {
+    const std::set<int> active = ActiveFeatures();
+    std::vector<int> off;
+    for (const DocFeature& gate : Config().TbFeature.DataList()) {
+        if (!active.contains(gate.Id)) off.push_back(gate.Id);
+    }
+    if (!off.empty()) throw Failure(fmt::format("these features are still off: {}", fmt::join(off, ", ")));
+}
+
 TypeId WindowWithKey(const std::string& key) {
     for (const IAUIEventHandler* handler : EntityEventSystem::GetTypes<IAUIEventHandler>()) {
         if (handler->WindowPath == key) return handler->WindowID;
@@ -105,6 +115,7 @@ void CheckBindings(Session&, const Arguments&) {
 void AddGameCommands(Commands& commands) {
     commands.Add("state", "prints the state of the game as one line of JSON", PrintState);
     commands.Add("truck ID FIELD VALUE", "fails unless `state` gives that truck's field that value", CheckTruck);
+    commands.Add("features", "fails unless every feature is switched on", CheckFeatures);
     commands.Add("money N", "sets the money",
                  [](Session&, const Arguments& arguments) { Player().SetMoney(arguments.Number(0)); });
     commands.Add("gems N", "sets the gems", [](Session&, const Arguments& arguments) {

@@ -2,6 +2,7 @@
 
 #include "core/root.h"
 #include "model/player/player_info.h"
+#include "model/rules/feature_switch.h"
 #include "model/world/producer.h"
 #include "model/world/producer_component.h"
 #include "model/world/production_line.h"
@@ -18,6 +19,16 @@ PlayerInfoComponent& Player() { return PlayerOf(Root::Scene()); }
 World& CurrentWorld() { return *CurrentWorldOf(Root::Scene()); }
 
 std::vector<Producer*> BoughtProducers() { return UnlockedProducersOf(CurrentWorld()); }
+
+std::set<int> ActiveFeatures() {
+    std::set<int> ids;
+    for (const auto& [instanceId, entity] : Root::Instance().AllEntities()) {
+        if (&entity->Type() != &kEntityType<WrapFeatureComponent>) continue;
+        const auto& feature = static_cast<const WrapFeatureComponent&>(*entity);
+        if (feature.active) ids.insert(feature.configId);
+    }
+    return ids;
+}
 
 std::vector<UIWindow*> ShownWindows() {
     std::vector<UIWindow*> shown;

@@ -1,6 +1,7 @@
 // What the commands read of the running game.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace playtest {
 [[nodiscard]] game::PlayerInfoComponent& Player();
 [[nodiscard]] game::World& CurrentWorld();
 [[nodiscard]] std::vector<game::Producer*> BoughtProducers();
+// The ids of the gates that have opened.
+[[nodiscard]] std::set<int> ActiveFeatures();
 
 // Those on screen, in the order they were loaded.
 [[nodiscard]] std::vector<game::UIWindow*> ShownWindows();
