@@ -58,7 +58,7 @@ struct LevelUps {
     double cheapest = kNever;
 };
 
-LevelUps CompareLevelUps() {
+LevelUps CompareLevelUps(int truckAtHand) {
     LevelUps found;
     double bestSeconds = kNever;
     for (const Producer* truck : BoughtProducers()) {
@@ -67,7 +67,10 @@ LevelUps CompareLevelUps() {
         const double rate = NumericalCalculationComponentProducerSystem::GetProducerIncome(*truck) /
                             NumericalCalculationComponentProducerOperatorSystem::GetAProductFinishTime(*truck);
         const double gain = rate / (LevelOf(*truck) + 1);  // as a player would guess it
-        const double seconds = price / IncomePerSecond() + price / gain;
+        const double saving = std::max(0.0, price - Wealth()) / IncomePerSecond();
+        // Nobody crosses the town for a slightly better buy.
+        const double bother = ConfigIdOf(*truck) == truckAtHand ? 1 : 2;
+        const double seconds = (saving + price / gain) * bother;
         found.cheapest = std::min(found.cheapest, price);
         if (seconds >= bestSeconds) continue;
         bestSeconds = seconds;
@@ -101,7 +104,7 @@ public:
 private:
     void TakeTurn() {
         const Purchase expansion = NextExpansion();
-        const LevelUps levels = CompareLevelUps();
+        const LevelUps levels = CompareLevelUps(hands_.PanelTruck());
         NoteWait(std::min(expansion.price, levels.cheapest));
         if (TendFeatures()) return;
 

@@ -17,7 +17,7 @@ const std::vector<std::string> kAnswers{
     "UI_ShowChosenItem/ES_GetBtn", "EG_Choosing/E_QuestionMarkButton", "UI_NewProducerChooseItem/ES_GetBtn",
     "UI_ProducerReset/ES_GetBtn",  "UI_ProducerReset/ES_GemBtn",
 };
-const std::vector<std::string> kAdAnswers{"ES_AdCurrencyValueBtn_OfflineRevenue", "ES_AdBtn"};
+const std::vector<std::string> kAdAnswers{"E_AdCurrencyValueButton", "ES_AdBtn"};
 const std::vector<std::string> kWaysOut{"ES_CloseBtn1", "ES_CloseBtn2"};
 
 std::string TruckPath(int truck) { return fmt::format("@producer{}", truck); }

@@ -15,6 +15,9 @@ public:
     // Deals with whatever lies over the main screen. False when nothing does.
     bool AnswerPopup();
 
+    // The truck whose upgrade panel is open, or 0.
+    [[nodiscard]] int PanelTruck() const { return panelTruck_; }
+
     void Collect();
     void LevelUp(int truck);
     void Reset(int truck);
