@@ -79,6 +79,30 @@ LevelUps CompareLevelUps(int truckAtHand) {
     return found;
 }
 
+bool HasLevelledUp() {
+    return std::ranges::any_of(BoughtProducers(),
+                               [](const Producer* truck) { return LevelOf(*truck) > 1 || ResetCountOf(*truck) > 0; });
+}
+
+// All that the game has come to so far.
+std::set<std::string> Milestones() {
+    std::set<std::string> reached;
+    if (HasLevelledUp()) reached.insert("first level-up");
+    for (const Producer* truck : BoughtProducers()) {
+        reached.insert(fmt::format("street {}", truck->DocData().ProductionLineId));
+        reached.insert(fmt::format("truck {}", ConfigIdOf(*truck)));
+        if (ResetCountOf(*truck) > 0) reached.insert("first reset");
+    }
+    for (const int id : ActiveFeatures()) reached.insert(fmt::format("feature {}", id));
+    for (const auto* item : AllOf<ResearchItem>()) {
+        if (ResearchItemSystem::IsMax(*item)) reached.insert(fmt::format("research {}", item->configId));
+    }
+    for (const auto* award : AllOf<Achievement>()) {
+        if (AchievementSystem::IsMax(*award)) reached.insert(fmt::format("achievement {}", award->configId));
+    }
+    return reached;
+}
+
 class Autoplayer {
 public:
     Autoplayer(Session& session, bool watchesAds) : session_(session), hands_(session, watchesAds) {}
@@ -144,24 +168,17 @@ private:
         earned_ += Player().Money() - before;
     }
 
-    static bool HasLevelledUp() {
-        return std::ranges::any_of(
-            BoughtProducers(), [](const Producer* truck) { return LevelOf(*truck) > 1 || ResetCountOf(*truck) > 0; });
-    }
-
     void NoteWait(double cheapestPrice) {
         if (cheapestPrice <= Wealth() || session_.Seconds() > kFirstHour) waitBegan_ = session_.Seconds();
         longestWait_ = std::max(longestWait_, session_.Seconds() - waitBegan_);
     }
 
     void NoteMilestones() {
-        if (HasLevelledUp()) Reach("first level-up");
-        for (const Producer* truck : BoughtProducers()) {
-            Reach(fmt::format("street {}", truck->DocData().ProductionLineId));
-            if (Reach(fmt::format("truck {}", ConfigIdOf(*truck)))) ReportEarnings();
-            if (ResetCountOf(*truck) > 0) Reach("first reset");
+        for (const std::string& milestone : Milestones()) {
+            if (!reached_.insert(milestone).second) continue;
+            Report(milestone);
+            if (milestone.starts_with("truck")) ReportEarnings();
         }
-        for (const int id : ActiveFeatures()) Reach(fmt::format("feature {}", id));
     }
 
     void ReportEarnings() {
@@ -174,13 +191,6 @@ private:
         promised_ = 0;
     }
 
-    // True the first time.
-    bool Reach(const std::string& milestone) {
-        const bool isNew = reached_.insert(milestone).second;
-        if (isNew) Report(milestone);
-        return isNew;
-    }
-
     void Report(const std::string& line) const {
         fmt::print("{:7.1f} min  {}\n", session_.Seconds() / 60, line);
         std::fflush(stdout);
@@ -188,7 +198,7 @@ private:
 
     Session& session_;
     Hands hands_;
-    std::set<std::string> reached_;
+    std::set<std::string> reached_ = Milestones();
     double nextRound_ = 0;
     double waitBegan_ = session_.Seconds();
     double longestWait_ = 0;

@@ -1,6 +1,5 @@
 #include "tools/playtest/game_state.h"
 
-#include "core/root.h"
 #include "model/player/player_info.h"
 #include "model/rules/feature_switch.h"
 #include "model/world/producer.h"
@@ -22,10 +21,8 @@ std::vector<Producer*> BoughtProducers() { return UnlockedProducersOf(CurrentWor
 
 std::set<int> ActiveFeatures() {
     std::set<int> ids;
-    for (const auto& [instanceId, entity] : Root::Instance().AllEntities()) {
-        if (&entity->Type() != &kEntityType<WrapFeatureComponent>) continue;
-        const auto& feature = static_cast<const WrapFeatureComponent&>(*entity);
-        if (feature.active) ids.insert(feature.configId);
+    for (const auto* feature : AllOf<WrapFeatureComponent>()) {
+        if (feature->active) ids.insert(feature->configId);
     }
     return ids;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/root.h"
+
 namespace game {
 struct PlayerInfoComponent;
 struct Producer;
@@ -13,6 +15,16 @@ struct World;
 }  // namespace game
 
 namespace playtest {
+
+// Every live entity of that type, in no particular order.
+template <class T>
+[[nodiscard]] std::vector<const T*> AllOf() {
+    std::vector<const T*> found;
+    for (const auto& [instanceId, entity] : game::Root::Instance().AllEntities()) {
+        if (&entity->Type() == &game::kEntityType<T>) found.push_back(static_cast<const T*>(entity));
+    }
+    return found;
+}
 
 [[nodiscard]] game::PlayerInfoComponent& Player();
 [[nodiscard]] game::World& CurrentWorld();
