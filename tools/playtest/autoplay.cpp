@@ -202,8 +202,8 @@ private:
     double nextRound_ = 0;
     double waitBegan_ = session_.Seconds();
     double longestWait_ = 0;
-    double earned_ = -CurrentWorld().saleMoney; // since the last truck
-    double promised_ = 0;  // by the bar, over the same time
+    double earned_ = -CurrentWorld().saleMoney;  // since the last truck
+    double promised_ = 0;                        // by the bar, over the same time
 };
 
 }  // namespace
