@@ -27,6 +27,9 @@ void BindToChild(const Entity& owner, Owned<T>& member) {
     member = owner.Children<T>().at(0);
 }
 
+// For Verify: the holder has its member for that row.
+void RequireSavedMember(const Entity& holder, int configId);
+
 // Removes the element that it draws. The list must not be empty.
 template <class T>
 T TakeAtRandom(std::vector<T>& list) {

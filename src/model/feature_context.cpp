@@ -1,12 +1,12 @@
 #include "model/feature_context.h"
 
 #include "config/config.h"
-#include "core/events/entity_event_system.h"
 #include "features/achievements/achievement.h"
 #include "features/ads/ad_component.h"
 #include "features/boosts/side_bar_ad.h"
 #include "features/boosts/side_bar_selective_feature.h"
 #include "features/collection/illustrated.h"
+#include "features/feature_parts.h"
 #include "features/gifts/flying_object.h"
 #include "features/offers/side_bar_information.h"
 #include "features/piggy_bank/piggy_bank.h"
@@ -45,10 +45,8 @@ void SideBarFeatureActivate(const Offer& offer) {
 }
 
 void RateFeatureActivate(const Offer& offer) {
-    if (WrapFeatureComponentSystem::Activate(*offer.scene.Require<RateComponent>().featureComponent, offer.id,
-                                             offer.level)) {
-        EntityEventSystem::Publish(offer.scene, RateFeatureActivateEvent{});
-    }
+    WrapFeatureComponent& feature = *offer.scene.Require<RateComponent>().featureComponent;
+    ActivateAndPublish(feature, offer.id, offer.level, RateFeatureActivateEvent{});
 }
 
 void ResearchFeatureActivate(const Offer& offer) {

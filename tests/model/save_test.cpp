@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <cmath>
 
 #include "core/serialization/serialize_helper.h"
+#include "features/boosts/side_bar_ad.h"
+#include "features/boosts/side_bar_selective_feature.h"
+#include "features/piggy_bank/piggy_bank.h"
 #include "model/economy/offline_revenue.h"
 #include "model/player/game_stats.h"
 #include "model/rules/level.h"
@@ -175,6 +179,9 @@ TEST_F(SaveFile, ADamagedOrUnusableOneIsKeptAndThePreviousOneLoaded) {
         spoilt([] { GetProducer(1).RemoveComponent<ProductionListComponent>(); }),
         spoilt([] { GetProducer(2).Require<ConfigIdComponent>().configId = 1; }),
         spoilt([] { GetLine(1).Dispose(); }),
+        spoilt([] { Scene().Require<SideBarAdComponent>().Children().back()->Dispose(); }),
+        spoilt([] { GetWorld().Require<SideBarSelectiveFeatureComponent>().Children().front()->Dispose(); }),
+        spoilt([] { Scene().Require<PiggyBankComponent>().moneySaved = std::nan(""); }),
     };
     for (const Bytes& damaged : cases) {
         SCOPED_TRACE(&damaged - cases);

@@ -56,7 +56,7 @@ bool Unlock(Achievement& self, AchievementComponent& component) {
 
 CurrencyInfo GetUnlockCost(const Achievement& /*self*/) { return kFree; }
 
-bool IsUnlock(const Achievement& self) { return self.Require<WrapUnlockComponent>().isUnlock; }
+bool IsUnlock(const Achievement& self) { return game::IsUnlock(self); }
 
 bool IsMax(const Achievement& self) { return WrapLevelComponentSystem::IsMax(self.Require<WrapLevelComponent>()); }
 

@@ -119,7 +119,8 @@ void SideBarAdComponent::Deserialize() {
 
 void SideBarAdComponent::Verify() const {
     Restored::RequireRegistry(*this);
-    Restored::RequireChildren<SideBarAd>(*this);
+    RequireSavedMember(*this, static_cast<int>(ESideBarAdType::DoubleIncome));
+    RequireSavedMember(*this, static_cast<int>(ESideBarAdType::DoubleSpeed));
 }
 
 namespace SideBarAdComponentSystem {

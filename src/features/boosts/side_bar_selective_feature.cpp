@@ -189,7 +189,7 @@ void SideBarSelectiveFeatureComponent::Deserialize() {
 
 void SideBarSelectiveFeatureComponent::Verify() const {
     Restored::RequireRegistry(*this);
-    Restored::RequireChildren<SideBarSelectiveFeature>(*this);
+    RequireSavedMember(*this, static_cast<int>(ESideBarSelectiveFeatureType::DoubleIncome));
 }
 
 namespace SidebarSelectiveFeatureComponentSystem {

@@ -11,6 +11,7 @@
 #include "model/rules/unlock.h"
 #include "model/world/producer_component.h"
 #include "model/world/production_list.h"
+#include "model/world/publish.h"
 #include "model/world/world_component.h"
 
 namespace game {
@@ -47,13 +48,13 @@ const DocItem& Illustrated::DocData() const { return Config().TbItem.Get(ConfigI
 
 namespace IllustratedSystem {
 
-bool IsUnlock(const Illustrated& self) { return self.Require<WrapUnlockComponent>().isUnlock; }
+bool IsUnlock(const Illustrated& self) { return game::IsUnlock(self); }
 
 bool IsGetReward(const Illustrated& self) { return self.HasGetReward; }
 
 bool Unlock(Illustrated& self, IllustratedComponent& component) {
     if (!UnlockContext::Unlock(self.Require<WrapUnlockComponent>(), component, kFree)) return false;
-    EntityEventSystem::Publish(self.DomainScene(), IllustratedUnlockEvent{self});
+    PublishAbout<IllustratedUnlockEvent>(self);
     return true;
 }
 
@@ -61,7 +62,7 @@ void GetReward(Illustrated& self) {
     if (self.HasGetReward) return;
     self.HasGetReward = true;
     PlayerOf(self).AddGem(Config().TbWorldConfig.IllustratedGemReward);
-    EntityEventSystem::Publish(self.DomainScene(), IllustratedGetRewardEvent{self});
+    PublishAbout<IllustratedGetRewardEvent>(self);
 }
 
 }  // namespace IllustratedSystem

@@ -5,10 +5,10 @@
 #include <tuple>
 
 #include "config/config.h"
-#include "core/events/entity_event_system.h"
 #include "core/serialization/restored.h"
 #include "features/feature_parts.h"
 #include "model/rules/level.h"
+#include "model/world/publish.h"
 #include "model/world/world.h"
 
 namespace game {
@@ -19,7 +19,7 @@ constexpr std::size_t kListedItems = 4;
 
 void AnnounceUpgrade(ResearchItem& item) {
     ResearchPageSystem::PopulateToUpgradeList(item.RequireParent<ResearchPage>());
-    EntityEventSystem::Publish(item.DomainScene(), ResearchUpgradeEvent{item});
+    PublishAbout<ResearchUpgradeEvent>(item);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "config/config.h"
 #include "core/serialization/restored.h"
-#include "core/util/random_generator.h"
+#include "features/feature_parts.h"
 #include "model/player/player_info.h"
 #include "model/presentation_hooks.h"
 #include "model/world/producer.h"
@@ -49,9 +49,7 @@ void AdReplace(ProductionListComponent& self, int itemId) {
 void GenRandomChooseItemInfo(ProductionListComponent& self) {
     self.tempProducerChooseItemInfoList.clear();
     for (std::vector<int> left = self.RequireParent<Producer>().DocData().ItemIdList; !left.empty();) {
-        const auto drawn = left.begin() + RandomGenerator::RandomNumber(0, static_cast<int>(left.size()));
-        self.tempProducerChooseItemInfoList.push_back({.itemId = *drawn});
-        left.erase(drawn);
+        self.tempProducerChooseItemInfoList.push_back({.itemId = TakeAtRandom(left)});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "features/achievements/achievement.h"
 #include "features/boosts/side_bar_selective_feature.h"
 #include "features/collection/illustrated.h"
+#include "features/feature_parts.h"
 #include "features/research/research.h"
 #include "model/economy/numerical_calculation.h"
 #include "model/player/game_stats.h"
@@ -145,9 +146,7 @@ void AddProgress(World& self) {
 
 bool ProgressFeatureActivate(World& self, int producerId, int level) {
     auto& feature = self.Require<WrapProgressComponent>().Require<WrapFeatureComponent>();
-    if (!WrapFeatureComponentSystem::Activate(feature, producerId, level)) return false;
-    PublishAbout<WorldProgressFeatureActiveEvent>(self);
-    return true;
+    return ActivateAndPublish(feature, producerId, level, WorldProgressFeatureActiveEvent{self});
 }
 
 void CheckIllustratedUnlock(World& self) { PublishAbout<CheckIllustratedEvent>(self); }
