@@ -244,14 +244,16 @@ void ListOrderedHandlers(TypeList& types) {
     types.Event(WorldResetEventWorldViewRefresh);
 }
 
-// Each of these is the only handler of its record.
-void ListSoleHandlers(TypeList& types) {
+// No order matters among these.
+void ListOtherHandlers(TypeList& types) {
     types.Event(CodeLoadCompleteLoading::Run);
     types.Event(NumericChangeEventNotifyWatcher);
 
     // The client's and the kit's.
     types.Event(UICurrencyBarRefreshOn<ProfitBoostStartActionEvent>);
     types.Event(UICurrencyBarRefreshOn<ProfitBoostStopActionEvent>);
+    // A sparkling dish raises the rate only while it is cooked, and no event marks its end.
+    types.Event(UICurrencyBarRefreshOn<WorldSaleMoneyRefreshEvent>);
     types.Event(AdInterstitialShowEventRefresh);
     types.Event(ShowWindowEventEventAdInterstitialShow);
     types.Event(TouchFingerDownEventAdInterstitialRefresh);
@@ -353,7 +355,7 @@ void ListGameTypes(TypeList& types) {
     ListModelTypes(types);
     ListTimerHandlers(types);
     ListOrderedHandlers(types);
-    ListSoleHandlers(types);
+    ListOtherHandlers(types);
     ListWindows(types);
     WireHooks(types);
 }

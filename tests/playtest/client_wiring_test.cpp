@@ -6,6 +6,7 @@
 #include "features/store/profit_boost.h"
 #include "model/economy/numerical_calculation.h"
 #include "model/player/player_info.h"
+#include "model/world/item.h"
 #include "model/world/producer_component.h"
 #include "model/world/production_line.h"
 #include "tools/playtest/session.h"
@@ -22,7 +23,7 @@ TEST(ClientWiringTest, TheMusicStartsWithTheGameUnlessThePlayerHadSwitchedItOff)
     EXPECT_THAT(session.Services().speakers->Sounding(), testing::Not(testing::Contains("sound/music")));
 }
 
-TEST(ClientWiringTest, TheIncomeLineFollowsATruckStartingWorkAndTheProfitBoost) {
+TEST(ClientWiringTest, TheIncomeLineFollowsATruckStartingWorkTheProfitBoostAndASparklingDish) {
     playtest::Session session;
     EntityScene& scene = Root::Scene();
     Windows().ShowWindow<UICurrencyBar>().GetResult();
@@ -47,6 +48,13 @@ TEST(ClientWiringTest, TheIncomeLineFollowsATruckStartingWorkAndTheProfitBoost) 
     ASSERT_TRUE(ProfitBoostPurchaseItemSystem::Purchase(*boost.Children<ProfitBoostPurchaseItem>().front()));
     expectLine(2 * income);
     ProfitBoostComponentSystem::FinishAction(boost);
+    expectLine(income);
+
+    // A figure that was taken while a sparkling dish cooked does not outlast the dish.
+    truck.productionItem->AddComponent<RareItemComponent>();
+    CurrencyBar::RefreshIncome();
+    expectLine(2 * income);
+    session.Wait(20);
     expectLine(income);
 }
 
