@@ -31,6 +31,7 @@ struct WholeTown : playtest::Session {
         Restart(0);  // which leaves the popups of all those purchases behind
         Execute("look @line3");
         Wait(60);
+        GetEngine().Draw();  // The first one opens the fonts, which belongs to the launch.
     }
 };
 
