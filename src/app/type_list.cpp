@@ -182,6 +182,12 @@ void ListTimerHandlers(TypeList& types) {
 
 // The handlers of one record run in the order in which they stand here, and the game relies on it.
 void ListOrderedHandlers(TypeList& types) {
+    types.Event(EnableAdEventProducerViewRefresh);
+    types.Event(EnableAdEventProductionLineViewRefresh);
+
+    types.Event(RemoveAdEventProducerViewRefresh);
+    types.Event(RemoveAdEventProductionLineViewRefresh);
+
     types.Event(GemRefreshEventUIInGameStoreRefresh);
     types.Event(GemRefreshEventEventUIMainRefresh);
     types.Event(GemRefreshEventUIResearchRefresh);

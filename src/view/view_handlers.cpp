@@ -190,4 +190,20 @@ void SideBarSelectiveFeatureActionStopEventProducerViewRefresh(EntityScene&,
     SwitchBoostEffects(*event.data, false);
 }
 
+void EnableAdEventProducerViewRefresh(EntityScene& scene, const EnableAdEvent&) {
+    WithView(CurrentWorldOf(scene).Get(), WorldViewSystem::RefreshProducer);
+}
+
+void EnableAdEventProductionLineViewRefresh(EntityScene& scene, const EnableAdEvent&) {
+    WithView(CurrentWorldOf(scene).Get(), WorldViewSystem::RefreshProductionLine);
+}
+
+void RemoveAdEventProducerViewRefresh(EntityScene& scene, const RemoveAdEvent&) {
+    WithView(CurrentWorldOf(scene).Get(), WorldViewSystem::RefreshProducer);
+}
+
+void RemoveAdEventProductionLineViewRefresh(EntityScene& scene, const RemoveAdEvent&) {
+    WithView(CurrentWorldOf(scene).Get(), WorldViewSystem::RefreshProductionLine);
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 // player's progress also report it to analytics.
 #pragma once
 
+#include "features/ads/ad_component.h"
 #include "features/boosts/side_bar_selective_feature.h"
 #include "model/player/player_info.h"
 #include "model/world/producer.h"
@@ -41,5 +42,11 @@ void SideBarSelectiveFeatureActionStartEventProducerViewRefresh(EntityScene& sce
                                                                 const SideBarSelectiveFeatureActionStartEvent& event);
 void SideBarSelectiveFeatureActionStopEventProducerViewRefresh(EntityScene& scene,
                                                                const SideBarSelectiveFeatureActionStopEvent& event);
+
+// Advertisements switched on or off
+void EnableAdEventProducerViewRefresh(EntityScene& scene, const EnableAdEvent& event);
+void EnableAdEventProductionLineViewRefresh(EntityScene& scene, const EnableAdEvent& event);
+void RemoveAdEventProducerViewRefresh(EntityScene& scene, const RemoveAdEvent& event);
+void RemoveAdEventProductionLineViewRefresh(EntityScene& scene, const RemoveAdEvent& event);
 
 }  // namespace game
