@@ -6,9 +6,9 @@
 #include "config/config.h"
 #include "engine/input/input.h"
 #include "model/rules/level.h"
+#include "tests/support/play_test.h"
 #include "tests/support/viewless_game.h"
 #include "tools/playtest/objects.h"
-#include "tools/playtest/session.h"
 #include "ui/kit/panels/producer_upgrade_info.h"
 #include "view/game_debug_console.h"
 #include "view/producer_upgrade_control.h"
@@ -20,13 +20,9 @@ namespace {
 
 using Town = ViewlessGame;
 
-class TownTest : public testing::Test {
+class TownTest : public PlayTest {
 protected:
     void TearDown() override { EXPECT_THAT(session.TakeErrors(), testing::IsEmpty()); }
-
-    void Play(std::initializer_list<std::string_view> lines) {
-        for (const std::string_view line : lines) session.Execute(line);
-    }
 
     // The restart takes away the windows that greet a new truck.
     void OpenTrucks(int last) {
@@ -52,8 +48,6 @@ protected:
         }
         return values;
     }
-
-    playtest::Session session;
 };
 
 TEST_F(TownTest, ANewGameOpensTheFirstStreetAndWaitsForItsTruck) {

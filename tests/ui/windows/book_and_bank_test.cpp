@@ -6,20 +6,16 @@
 #include "features/piggy_bank/piggy_bank.h"
 #include "model/player/player_info.h"
 #include "model/world/world.h"
+#include "tests/support/play_test.h"
 #include "tools/playtest/game_state.h"
-#include "tools/playtest/session.h"
 
 namespace game {
 namespace {
 
 using playtest::Player;
 
-struct BookAndBank : testing::Test {
+struct BookAndBank : PlayTest {
     BookAndBank() { Play({"wait 2"}); }
-    void Play(std::initializer_list<const char*> lines) {
-        for (const char* line : lines) session.Execute(line);
-    }
-    playtest::Session session;
 };
 
 TEST_F(BookAndBank, ACardPaysOnceEvenWhenClosedEarlyAndLeavesNothingBehind) {

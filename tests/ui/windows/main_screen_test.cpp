@@ -15,8 +15,8 @@
 #include "features/store/gem_trade.h"
 #include "features/store/in_game_store.h"
 #include "tests/support/game_test.h"
+#include "tests/support/play_test.h"
 #include "tools/playtest/game_state.h"
-#include "tools/playtest/session.h"
 #include "view/world_view.h"
 
 namespace game {
@@ -28,19 +28,14 @@ using playtest::Player;
 // A truck and a level that are past every feature's gate.
 constexpr int kFar = 99;
 
-struct MainScreenTest : testing::Test {
+struct MainScreenTest : PlayTest {
     MainScreenTest() {
         // The first popup is loaded before the main screen, and must cover it all the same.
         Play({"wait 0.5", "bindings", "hidden UI_Loading"});
         EXPECT_THROW(Play({"tap E_SettingButton"}), playtest::Failure);
         Play({"tap UI_NewProducerUnlock/ES_CloseBtn1", "wait 0.5"});
     }
-    void Play(std::initializer_list<const char*> lines) {
-        for (const char* line : lines) session.Execute(line);
-    }
     static UIMainViewComponent& View() { return MainScreen()->View(); }
-
-    playtest::Session session;
 };
 
 TEST(FirstStartTest, TheTownCannotBePannedUntilTheFirstPopupIsClosed) {

@@ -8,10 +8,10 @@
 #include "features/feature_parts.h"
 #include "features/gifts/flying_object.h"
 #include "features/offers/side_bar_information.h"
+#include "tests/support/play_test.h"
 #include "tests/support/viewless_game.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/objects.h"
-#include "tools/playtest/session.h"
 #include "ui/windows/flying_object_gift/ui_flying_object_gift.h"
 
 namespace game {
@@ -27,15 +27,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 // The real game with two trucks at work, an empty wallet, and declined offers being counted.
-struct OfferWindows : testing::Test {
+struct OfferWindows : PlayTest {
     OfferWindows() {
         for (int id : {1, 2}) ViewlessGame::LevelTo(ViewlessGame::Open(id), 3);
         Play({"restart", "wait 1", "open UI_CurrencyBar", "money 0"});
         Interstitials().Require<WrapFeatureComponent>().active = true;
-    }
-
-    void Play(std::initializer_list<std::string> lines) {
-        for (const std::string& line : lines) session.Execute(line);
     }
 
     template <class Window>
@@ -89,8 +85,6 @@ struct OfferWindows : testing::Test {
         return offers.Children<SideBarInformation>().back();
     }
     static FlyingObjectComponent& Gifts() { return Root::Scene().Require<FlyingObjectComponent>(); }
-
-    playtest::Session session;
 };
 
 TEST_F(OfferWindows, ClosingAMoneyOfferPaysOnceByTheIncomeOfThatMoment) {

@@ -11,9 +11,9 @@
 #include "features/store/time_wrap.h"
 #include "model/player/player_info.h"
 #include "model/world/world.h"
+#include "tests/support/play_test.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/objects.h"
-#include "tools/playtest/session.h"
 #include "ui/windows/reward/reward_window.h"
 
 namespace game {
@@ -21,12 +21,9 @@ namespace {
 
 using playtest::Player;
 
-struct Shop : testing::Test {
+struct Shop : PlayTest {
     Shop() { Play({"wait 0.5", "tap UI_NewProducerUnlock/ES_CloseBtn1", "wait 0.5", "money 0", "gems 0"}); }
 
-    void Play(std::initializer_list<const char*> lines) {
-        for (const char* line : lines) session.Execute(line);
-    }
     void DoubleTap(const char* path) {
         const engine::Vec2 point = playtest::ReachablePoint(*playtest::RequireButton(path)).value();
         for (int tap = 0; tap < 2; ++tap) {
@@ -48,8 +45,6 @@ struct Shop : testing::Test {
     static ResearchComponent& Research() { return playtest::CurrentWorld().Require<ResearchComponent>(); }
     static ResearchPage& Page() { return *ResearchComponentSystem::GetPage(Research(), ResearchPageType::One); }
     static InGameStoreComponent& Store() { return Root::Scene().Require<InGameStoreComponent>(); }
-
-    playtest::Session session;
 };
 
 TEST_F(Shop, ResearchFollowsTheMoneyAndADoubleTapBuysOneItem) {
