@@ -25,4 +25,5 @@ forbid '' '"(\.\./|tools/|tests/)' "includes are spelled from src/ and stay insi
 forbid '' '[<"]SDL' "only engine/sdl includes SDL" 'engine/sdl/'
 forbid '' '<box2d/' "only engine/physics includes Box2D" 'engine/physics/[^:]*\.cpp:'
 forbid '' '<yaml-cpp/' "only the engine includes yaml-cpp" 'engine/'
+forbid '' '<zlib\.h>' "only the checked file includes zlib" 'engine/services/checked_file\.cpp:'
 exit $status

@@ -1,11 +1,32 @@
 // Any bytes as the save file: the game may refuse them, but once it has attached them it must run and save.
+//
+// Start it from a folder of real saves. A mutated save would only ever meet its check, so input that begins with the
+// check's header is given a header that fits what follows: the mutations then reach the decoding behind the check, as
+// every file the game writes does. Other input stands as it is, as a file of the older format without the check.
+#include <algorithm>
+#include <array>
+
 #include "engine/log.h"
+#include "engine/services/checked_file.h"
 #include "tests/support/viewless_game.h"
+
+namespace {
+
+constexpr std::array<std::uint8_t, 4> kMark{'S', 'L', 'S', '1'};
+constexpr std::size_t kHeaderSize = 12;
+
+engine::Bytes AsSaveFile(std::span<const std::uint8_t> input) {
+    const bool isChecked = input.size() >= kHeaderSize && std::ranges::equal(input.first(kMark.size()), kMark);
+    if (isChecked) return engine::CheckedFile::Wrap(input.subspan(kHeaderSize));
+    return {input.begin(), input.end()};
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
     game::ViewlessGame game;
-    game.services.files->Write("SaveFile1.data", {data, size});
+    game.services.files->Write("SaveFile1.data", AsSaveFile({data, size}));
     try {
         game.Start();
     } catch (const std::exception&) {

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "core/serialization/serialize_helper.h"
+#include "engine/services/checked_file.h"
 #include "features/boosts/side_bar_ad.h"
 #include "features/boosts/side_bar_selective_feature.h"
 #include "features/piggy_bank/piggy_bank.h"
@@ -21,9 +23,28 @@ using testing::_;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 constexpr char kFile[] = "SaveFile1.data";
 constexpr char kPrevious[] = "SaveFile1.data.previous";
+constexpr char kSetAside[] = "SaveFile1.data.damaged-1";
+
+Bytes Flipped(Bytes bytes, std::size_t at, std::uint8_t bit) {
+    bytes.at(at) ^= bit;
+    return bytes;
+}
+
+Bytes Inserted(Bytes bytes, std::size_t at) {
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.at(at));
+    return bytes;
+}
+
+// The encoded save in a file that carries its check.
+Bytes RecordIn(const Bytes& file) {
+    const auto record = engine::CheckedFile::Unwrap(file);
+    EXPECT_TRUE(record && record->size() < file.size()) << "the file carries no check";
+    return record ? Bytes(record->begin(), record->end()) : Bytes{};
+}
 
 struct SaveFile : GameTest {
     engine::MemoryFileStore& disk = *services.files;
@@ -58,9 +79,8 @@ struct SaveFile : GameTest {
 TEST_F(SaveFile, AFirstStartWritesTheRootRecordAtOnce) {
     Start();
     ASSERT_THAT(disk.files, ElementsAre(testing::Key(kFile)));
-    const auto slice = [&](int from, int count) {
-        return Bytes(&disk.files[kFile][from], &disk.files[kFile][from + count]);
-    };
+    const Bytes record = RecordIn(disk.files[kFile]);
+    const auto slice = [&](int from, int count) { return Bytes(&record[from], &record[from + count]); };
     EXPECT_EQ(slice(0, 13), FromHex("05 FFFFFFFF 01000000 FFFFFFFF"));
     // After the root's id and the count of its entities comes the first of them.
     EXPECT_EQ(slice(25, 34), FromHex("FA2923 11 FFFFFFFF 00 FFFFFFFF 0000000000000000 00000000000000000000000000"));
@@ -147,7 +167,7 @@ TEST_F(SaveFile, APowerCutAtAnyStepOfAWriteLeavesBothFilesWhole) {
         Start();
         EXPECT_THAT(Player().Money(), testing::AnyOf(wasCut ? 200 : 300, 300));
         EXPECT_THAT(TakeMessages(), IsEmpty());
-        EXPECT_NO_THROW(std::ignore = SerializeHelper::Deserialize<Save>(disk.files[kPrevious]));
+        EXPECT_NO_THROW(std::ignore = SerializeHelper::Deserialize<Save>(RecordIn(disk.files[kPrevious])));
         Quit();
     }
     EXPECT_GT(step, 2);
@@ -203,7 +223,7 @@ TEST_F(SaveFile, ADamagedOrUnusableOneIsKeptAndThePreviousOneLoaded) {
 TEST_F(SaveFile, CutShortAnywhereItCountsAsDamaged) {
     PlayTwoSaves();
     Start();
-    const Bytes whole = disk.files.at(kFile);
+    const Bytes whole = RecordIn(disk.files.at(kFile));
     constexpr std::size_t kStride = 97;  // Every length would take minutes under the sanitizers.
     for (std::size_t length = 0; length < whole.size(); length += kStride) {
         ASSERT_THROW(std::ignore = SerializeHelper::Deserialize<Save>({whole.data(), length}), SerializationError)
@@ -258,9 +278,101 @@ TEST_F(SaveFile, OneThatMayBeSoundButCannotBeUsedStopsTheGameAndIsLeftAlone) {
     disk.FailAfter(1);
     ExpectRefusalToStart("could not be read");
     EXPECT_THAT(TakeTrace(), ElementsAre(HasSubstr("Input/output error")));
+}
 
-    Tune([](Tables& tables) { tables.TbProducer = MapTable<DocProducer>({tables.TbProducer.Get(1)}); });
+// Every kind of damage is found, whether the previous save carries the check or was written before saves did.
+TEST_F(SaveFile, AnyDamagedByteIsFoundAndThePreviousOneLoaded) {
+    using Damage = Bytes (*)(const Bytes&);
+    const struct {
+        const char* damage;
+        Damage spoil;
+        bool isSound = false;
+    } cases[] = {
+        {"a bit of the first byte", [](const Bytes& file) { return Flipped(file, 0, 0x01); }},
+        {"a bit in the middle", [](const Bytes& file) { return Flipped(file, file.size() / 2, 0x08); }},
+        {"a bit of the last byte", [](const Bytes& file) { return Flipped(file, file.size() - 1, 0x80); }},
+        {"a bit of the length", [](const Bytes& file) { return Flipped(file, 4, 0x01); }},
+        {"a bit of the check", [](const Bytes& file) { return Flipped(file, 10, 0x20); }},
+        {"a byte inserted", [](const Bytes& file) { return Inserted(file, 1000); }},
+        {"cut short", [](const Bytes& file) { return Bytes(file.begin(), file.end() - 1); }},
+        {"empty", [](const Bytes&) { return Bytes{}; }},
+        {"in the older format", [](const Bytes& file) { return RecordIn(file); }, true},
+        {"in the older format, cut short", [](const Bytes& file) { return Bytes(file.begin() + 12, file.end() - 1); }},
+        {"in the older format, a bit of the first byte",
+         [](const Bytes& file) { return Flipped(RecordIn(file), 0, 1); }},
+    };
+    for (const bool olderPrevious : {false, true}) {
+        for (const auto& [damage, spoil, isSound] : cases) {
+            SCOPED_TRACE(testing::Message() << damage << (olderPrevious ? ", beside an older previous one" : ""));
+            PlayTwoSaves();
+            if (olderPrevious) disk.files[kPrevious] = RecordIn(disk.files[kPrevious]);
+            const Bytes damaged = spoil(disk.files[kFile]);
+            disk.files[kFile] = damaged;
+
+            Start();
+            if (isSound) {
+                EXPECT_EQ(Player().Money(), 200);
+                EXPECT_THAT(TakeMessages(), IsEmpty());
+                EXPECT_FALSE(disk.files.contains(kSetAside));
+            } else {
+                EXPECT_EQ(Player().Money(), 100);
+                EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("just before")));
+                EXPECT_EQ(disk.files.at(kSetAside), damaged);
+            }
+            Quit();
+            // What the game wrote since carries the check.
+            RecordIn(disk.files[kFile]);
+            RecordIn(disk.files[kPrevious]);
+            Start();
+            EXPECT_THAT(TakeMessages(), IsEmpty());
+            Quit();
+        }
+    }
+}
+
+TEST_F(SaveFile, ASoundSaveThatNamesRowsTheTablesLackGivesWayToThePreviousOne) {
+    PlayTwoSaves();
+    Start();
+    GetProducer(1).Require<ConfigIdComponent>().configId = 99;
+    const Bytes unknownTruck = engine::CheckedFile::Wrap(SerializeHelper::Serialize(Current()));
+    Crash();
+    disk.files[kFile] = unknownTruck;
+
+    Start();
+    EXPECT_EQ(Player().Money(), 100);
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("just before")));
+    EXPECT_EQ(disk.files.at(kSetAside), unknownTruck);
+    EXPECT_FALSE(Engine().IsQuitRequested());
+}
+
+TEST_F(SaveFile, TwoThatNameRowsTheTablesLackAreAnotherVersionsAndLeftAlone) {
+    PlayTwoSaves();
+    Tune([](Tables& tables) { tables.TbProducer = MapTable<DocProducer>({tables.TbProducer.Get(2)}); });
     ExpectRefusalToStart("another version");
+}
+
+// A late game in the format of the saves written before they carried the check. It also holds every saved type's
+// members to the order in which they were written then.
+struct OlderSaveFile : SaveFile {
+    OlderSaveFile() { tune = nullptr; }
+};
+
+TEST_F(OlderSaveFile, LoadsAsItWasAndIsWrittenAgainWithTheCheck) {
+    std::ifstream fixture(FIXTURES_DIR "/saves/late_game.data", std::ios::binary);
+    const Bytes older{std::istreambuf_iterator<char>(fixture), {}};
+    ASSERT_EQ(older.size(), 13008U);
+    disk.files[kFile] = older;
+
+    Start();
+    EXPECT_EQ(Player().Money(), 3018749422297260);
+    EXPECT_EQ(Player().Gem(), 268);
+    std::vector<std::pair<int, int>> trucks;
+    for (int id = 1; id <= 10; ++id) trucks.emplace_back(LevelOf(GetProducer(id)), ResetCountOf(GetProducer(id)));
+    EXPECT_THAT(trucks, ElementsAre(Pair(50, 3), Pair(50, 3), Pair(50, 3), Pair(50, 3), Pair(50, 3), Pair(50, 3),
+                                    Pair(50, 3), Pair(50, 3), Pair(48, 0), Pair(28, 0)));
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+    Quit();
+    EXPECT_EQ(RecordIn(disk.files[kFile]).size(), older.size());
 }
 
 }  // namespace

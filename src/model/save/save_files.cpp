@@ -2,23 +2,46 @@
 
 #include <fmt/core.h>
 
+#include "core/serialization/restored.h"
 #include "engine/engine.h"
+#include "engine/services/checked_file.h"
 
 namespace game::SaveFiles {
+namespace {
 
-engine::FileStore& Store() { return *engine::Engine::Current().GetServices().files; }
+engine::Bytes ReadWhole(const std::string& path) {
+    std::optional<engine::Bytes> bytes = Store().Read(path);
+    if (!bytes) throw engine::FileError("there is no file " + path);
+    return *std::move(bytes);
+}
 
-void Replace(const std::string& path, std::span<const std::uint8_t> bytes) {
+void ReplaceWhole(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::string temporary = path + ".tmp";
     Store().Write(temporary, bytes);
     Store().Rename(temporary, path);
+}
+
+}  // namespace
+
+engine::FileStore& Store() { return *engine::Engine::Current().GetServices().files; }
+
+void Replace(const std::string& path, std::span<const std::uint8_t> record) {
+    ReplaceWhole(path, engine::CheckedFile::Wrap(record));
+}
+
+engine::Bytes Read(const std::string& path) {
+    engine::Bytes file = ReadWhole(path);
+    const auto record = engine::CheckedFile::Unwrap(file);
+    if (!record) throw SerializationError("its check does not match what it holds");
+    file.erase(file.begin(), file.begin() + (record->data() - file.data()));
+    return file;
 }
 
 std::string SetAside(const std::string& path, const std::string& reason) {
     for (int number = 1;; ++number) {
         std::string copy = fmt::format("{}.{}-{}", path, reason, number);
         if (Store().Exists(copy)) continue;
-        Replace(copy, Store().Read(path).value());
+        ReplaceWhole(copy, ReadWhole(path));
         return copy;
     }
 }

@@ -1,4 +1,5 @@
 // The files that stand beside the save, and the two steps by which none of them is ever half written or lost.
+// Each holds the encoded save behind a check, so that a damaged byte anywhere is found before anything is decoded.
 #pragma once
 
 #include <span>
@@ -13,10 +14,15 @@ namespace game::SaveFiles {
 // The good save from before the last write.
 [[nodiscard]] inline std::string PreviousOf(const std::string& path) { return path + ".previous"; }
 
-// The file has either its old bytes or all of the new ones, whenever this fails or the power does.
-void Replace(const std::string& path, std::span<const std::uint8_t> bytes);
+// Writes the encoded save behind its check. The file has either its old bytes or all of the new ones, whenever this
+// fails or the power does.
+void Replace(const std::string& path, std::span<const std::uint8_t> record);
 
-// Copies the file to a name that is not in use, "<path>.<reason>-1" and so on, and answers that path.
+// The encoded save that the file holds. Throws engine::FileError when there is no file or it cannot be read, and
+// SerializationError when its check fails.
+[[nodiscard]] engine::Bytes Read(const std::string& path);
+
+// Copies the file byte for byte to a name that is not in use, "<path>.<reason>-1" and so on, and answers that path.
 std::string SetAside(const std::string& path, const std::string& reason);
 
 }  // namespace game::SaveFiles

@@ -30,9 +30,7 @@ void Write(SaveIOComponent& self, game::Save& save) {
 
 engine::Bytes Read(const std::string& path) {
     try {
-        std::optional<engine::Bytes> bytes = SaveFiles::Store().Read(path);
-        if (!bytes) throw engine::FileError("there is no file " + path);
-        return *std::move(bytes);
+        return SaveFiles::Read(path);
     } catch (const engine::FileError& error) {
         LogPrinter::Error(error.what());
         throw;

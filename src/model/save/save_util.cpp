@@ -41,29 +41,43 @@ void TellPlayerAndQuit(std::string_view text) {
     engine::Engine::Current().RequestQuit();
 }
 
-// Null when the file is damaged.
-Save* TryLoad(SaveIOComponent& io, const std::string& path) {
+// How far a file got. A sound file that names rows the tables lack is kept apart from a damaged one: it may be
+// another version's, and must then be left as it is.
+struct Attempt {
+    Save* save = nullptr;
+    std::string missingRow;  // not empty when that was the reason
+};
+
+Attempt TryLoad(SaveIOComponent& io, const std::string& path) {
     try {
-        return &SaveIOComponentSystem::Load(io, path);
+        return {&SaveIOComponentSystem::Load(io, path)};
     } catch (const SerializationError& error) {
         LogPrinter::Warning(fmt::format("{} is damaged: {}", path, error.what()));
-        return nullptr;
+        return {};
+    } catch (const std::out_of_range& missingRow) {
+        LogPrinter::Warning(fmt::format("{} names rows that the tables lack: {}", path, missingRow.what()));
+        return {nullptr, missingRow.what()};
     }
 }
 
-// The damaged file keeps its name until a good one takes its place, so a start that is cut short ends up here again
-// and is never mistaken for a first one.
-Save& Recover(SaveIOComponent& io, const std::string& path) {
+// The file that failed keeps its name until a good one takes its place, so a start that is cut short ends up here
+// again and is never mistaken for a first one. A game from another version, where only one of the two files names
+// missing rows and the other cannot be loaded either, is left for that version: the failure is passed on.
+Save& Recover(SaveIOComponent& io, const std::string& path, const Attempt& failed) {
     const std::string previous = SaveFiles::PreviousOf(path);
     const bool hasPrevious = SaveFiles::Store().Exists(previous);
-    if (hasPrevious && TryLoad(io, previous)) {
-        // Nothing may be written until the damaged file is safe.
+    const Attempt fallback = hasPrevious ? TryLoad(io, previous) : Attempt{};
+    if (fallback.save) {
+        // Nothing may be written until the failed file is safe.
         const Ref<SaveComponent> saves = std::exchange(io.saveComponent, nullptr);
         const std::string copy = SaveFiles::SetAside(path, "damaged");
         io.saveComponent = saves;
         SaveFiles::Replace(path, io.lastGoodBytes);
         TellPlayer(fmt::format(kPreviousLoaded, copy));
-        return *SaveComponentSystem::GetCurrent(*saves);
+        return *fallback.save;
+    }
+    for (const Attempt* attempt : {&failed, &fallback}) {
+        if (!attempt->missingRow.empty()) throw std::out_of_range(attempt->missingRow);
     }
     if (hasPrevious) SaveFiles::SetAside(previous, "damaged");
     TellPlayer(fmt::format(kNewGameStarted, SaveFiles::SetAside(path, "damaged")));
@@ -74,8 +88,8 @@ Save& LoadOrCreate(SaveIOComponent& io) {
     const int index = io.saveComponent->currentIndex;
     const std::string path = SaveIOComponentSystem::GetSaveFilePath(index);
     if (SaveIOComponentSystem::FileExist(index)) {
-        Save* save = TryLoad(io, path);
-        return save ? *save : Recover(io, path);
+        const Attempt attempt = TryLoad(io, path);
+        return attempt.save ? *attempt.save : Recover(io, path, attempt);
     }
     // Without the file it is a new game, whose writes must not wipe out the last trace of an older one.
     const std::string previous = SaveFiles::PreviousOf(path);

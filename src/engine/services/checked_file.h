@@ -1,0 +1,21 @@
+// The bytes of a file that must never be read wrong: a record behind a check that finds any byte of it changed,
+// added or lost. The record stands in the file as it is, for anyone who reads it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "engine/services/file_store.h"
+
+namespace engine::CheckedFile {
+
+// A 12-byte header, then the record: the mark "SLS1", the record's length and its CRC-32, both little-endian.
+[[nodiscard]] Bytes Wrap(std::span<const std::uint8_t> record);
+
+// The record inside bytes that Wrap made; empty when the header or the record is damaged. Bytes that do not begin
+// with the mark are answered whole: files written before they carried the check, which only decoding can judge.
+// A damaged mark is one of those too, and its header is then the start of what is decoded, which no decoding takes.
+[[nodiscard]] std::optional<std::span<const std::uint8_t>> Unwrap(std::span<const std::uint8_t> file);
+
+}  // namespace engine::CheckedFile
