@@ -41,6 +41,10 @@ void AddSingleton(std::unique_ptr<ISingleton> singleton) {
     added.Awake();
 }
 
+void StartFrame() {
+    Walk(singletons.begin(), singletons.end(), [](ISingleton& singleton) { singleton.StartFrame(); });
+}
+
 void Update() {
     Walk(singletons.begin(), singletons.end(), [](ISingleton& singleton) { singleton.Update(); });
 }

@@ -17,6 +17,7 @@ struct ISingleton {
     [[nodiscard]] virtual TypeId Type() const = 0;
 
     virtual void Awake() {}
+    virtual void StartFrame() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void Focus(bool /*hasFocus*/) {}
@@ -62,6 +63,8 @@ T& AddSingleton() {
 }
 
 // Oldest singleton first. A failure is logged and the walk goes on.
+// Comes before any other game code of the frame, input included.
+void StartFrame();
 void Update();
 // Ends the frame too: entities that nothing holds any more are freed.
 void LateUpdate();

@@ -20,12 +20,21 @@ void Launcher::Read(engine::Fields& fields) {
     fields("uiOtherRoot", uiOtherRoot);
 }
 
+// The engine hands on input before it updates any behaviour, and a tap's handler must see the frame's own time: the
+// frame is started from the engine's own start of the step.
 void Launcher::OnCreate() {
     KeepAcrossScenes(Object());
     resourcesReferenceContainer = Object().GetOrAdd<ResourcesReferenceContainer>();
+    frameStarted_ = engine::Engine::Current().frameStarted.Add(Game::StartFrame);
 }
 
-// Each singleton needs those before it, and they update in this order: the frame time, the entities, the timers.
+void Launcher::OnDestroy() {
+    engine::Engine::Current().frameStarted.Remove(frameStarted_);
+    Game::Release();
+}
+
+// Each singleton needs those before it. The frame time is stamped first in each frame, then the entities and the
+// timers update in this order.
 void Launcher::OnStart() {
     RandomGenerator::Seed(engine::Engine::Current().GetServices().randomSeed);
     Game::AddSingleton<TimeInfo>();

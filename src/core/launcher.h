@@ -5,6 +5,7 @@
 #include "core/events/type_list.h"
 #include "core/game.h"
 #include "engine/scene/behaviour.h"
+#include "engine/signal.h"
 
 namespace game {
 
@@ -34,7 +35,9 @@ private:
     void OnApplicationFocus(bool focused) override { Game::Focus(focused); }
     void OnApplicationPause(bool paused) override { Game::Pause(paused); }
     void OnApplicationQuit() override { Game::Close(); }
-    void OnDestroy() override { Game::Release(); }
+    void OnDestroy() override;
+
+    engine::ListenerId frameStarted_{};
 };
 
 class CodeLoader final : public Singleton<CodeLoader> {

@@ -73,6 +73,7 @@ void Engine::Step(float deltaTime) {
     time_ += deltaTime_;
     ++frameCount_;
 
+    frameStarted.Emit();
     input_->Dispatch(*eventSystem_);
     physics_->Update(deltaTime_);
     scene_->Update(deltaTime_);

@@ -10,6 +10,7 @@
 #include "engine/geometry.h"
 #include "engine/handle.h"
 #include "engine/services/services.h"
+#include "engine/signal.h"
 
 namespace engine {
 
@@ -67,6 +68,8 @@ public:
 
     // Runs one frame of that many seconds, at most kMaxDeltaTime.
     void Step(float deltaTime);
+    // The first thing that each step calls, before it hands on any input or runs any behaviour.
+    Signal<> frameStarted;
     // The picture of the scene as it stands; good until the next call.
     const DrawList& Draw();
 

@@ -15,7 +15,8 @@ public:
         std::int64_t milliseconds = 0;
     };
 
-    void Update() override { FrameTime = ClientNow(); }
+    // Before any other game code of the frame, input included.
+    void StartFrame() override { FrameTime = ClientNow(); }
 
     // Read afresh from the device at each call.
     [[nodiscard]] static std::int64_t ClientNow();
