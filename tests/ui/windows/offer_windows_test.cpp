@@ -18,6 +18,7 @@ namespace game {
 
 struct UISideBarInformation;
 struct UISideBarSelectiveFeature;
+struct UIRest;
 
 namespace {
 
@@ -218,6 +219,36 @@ TEST_F(OfferWindows, ARestPaysOnceAndThenIsOver) {
     EXPECT_NEAR(Player().Money(), reward, 0.5);
 
     Play({"ads none", "open UI_Rest", "hidden E_OpenAdButton", wholeRest, "wait 1", "shown UI_Rest/E_GetButton"});
+}
+
+// The claim and the end of an interstitial both pay the rest. Whichever comes first shuts the window, and the
+// other, arriving while it shuts, pays nothing.
+TEST_F(OfferWindows, ARestClaimedAsItsInterstitialEndsIsPaidOnce) {
+    const double reward = IncomeOfSeconds(Config().TbAdConfig.HaveARestRewardValue);
+    engine::Advertisements& ads = *session.Services().advertisements;
+    const auto claim = [] { return playtest::ReachablePoint(*playtest::RequireButton("UI_Rest/ES_GetBtnRest")); };
+    const auto isShutting = [] { return Windows().GetWindow(TypeIdOf<UIRest>())->IsClosing(); };
+
+    // The interstitial ends first, on its own countdown, and the claim comes in the next frames.
+    Play({"open UI_Rest", "bindings"});
+    const engine::Vec2 point = claim().value();
+    Play({"tap UI_Rest/E_OpenAdButton", "shown Advertisement"});
+    while (ads.Showing()) session.Step();
+    ASSERT_TRUE(isShutting());
+    session.Tap(point);
+    Play({"wait 1", "hidden UI_Rest"});
+    EXPECT_NEAR(Player().Money(), reward, 0.5);
+
+    // The claim comes first, in the frame in which an interstitial comes up. The game stands still behind the
+    // advertisement, so the window is still shutting when it ends.
+    Play({"money 0", "open UI_Rest"});
+    session.Tap(claim().value());
+    ads.ShowInterstitial();
+    Play({"shown Advertisement"});
+    while (ads.Showing()) session.Step();
+    ASSERT_TRUE(isShutting());
+    Play({"wait 1", "hidden UI_Rest"});
+    EXPECT_NEAR(Player().Money(), reward, 0.5);
 }
 
 TEST_F(OfferWindows, TheNoticesKeepTheirOwnTime) {
