@@ -170,6 +170,27 @@ TEST_F(StreetTest, ACustomerBuysWhatThereIsAtThePriceOfTheMomentAndLeaves) {
     RunUntil([] { return !Queue().empty() && Head().isWait; });
 }
 
+TEST_F(StreetTest, ACustomerWhoWantsLessThanThePileHoldsTakesTheOldestAndPaysForThoseAlone) {
+    const auto idsOf = [](const std::deque<Ref<Item>>& items) {
+        std::vector<std::int64_t> ids;
+        for (const Ref<Item>& item : items) ids.push_back(item->Id);
+        return ids;
+    };
+    Stock(5);
+    const std::vector<std::int64_t> dishes = idsOf(Pile().itemList);
+    StartQueue(2);
+    const Ref<People> customer = Queue().front();
+    RunUntil([&] {
+        return PeopleQueueComponentViewSystem::GetQueueIndex(*Truck().peopleQueueComponentView, *customer) < 0;
+    });
+
+    EXPECT_THAT(idsOf(customer->Require<PeopleView>().Require<ItemStackComponentView>().itemList),
+                testing::ElementsAre(dishes[0], dishes[1]));
+    EXPECT_THAT(idsOf(Pile().itemList), testing::ElementsAre(dishes[2], dishes[3], dishes[4]));
+    EXPECT_EQ(Sales(), 2);
+    EXPECT_DOUBLE_EQ(Town::GetWorld().saleMoney, 2 * GetProducerIncome(Owner()));
+}
+
 TEST_F(StreetTest, APileShowsFiveDishesAsItGrowsAndSixAfterASale) {
     Stock(9);
     EXPECT_EQ(ShownOnPile(), 5);
