@@ -1,4 +1,5 @@
-// The services of a desktop: its clock, its data folder, a game controller's rumble and system message boxes.
+// The services of a desktop: its clock, its data folder, a game controller's rumble, system message boxes and the
+// decimal separator of the player's locale.
 #include <algorithm>
 #include <random>
 
@@ -11,6 +12,7 @@
 #include "engine/services/clock.h"
 #include "engine/services/device.h"
 #include "engine/services/disk_file_store.h"
+#include "engine/services/numeric_locale.h"
 #include "engine/services/services.h"
 
 namespace engine {
@@ -85,7 +87,8 @@ Services DeviceServices(const std::string& title) {
             .haptics = std::make_shared<RumbleHaptics>(),
             .dialogs = std::make_shared<SystemDialogs>(title),
             .speakers = std::make_shared<SdlSpeakers>(),
-            .randomSeed = std::random_device()()};
+            .randomSeed = std::random_device()(),
+            .decimalSeparator = DecimalSeparator(EnvironmentNumericLocale())};
 }
 
 }  // namespace engine

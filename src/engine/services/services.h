@@ -25,6 +25,7 @@ struct Services {
     std::shared_ptr<Dialogs> dialogs;
     std::shared_ptr<Speakers> speakers;
     std::uint32_t randomSeed = 1;
+    std::string decimalSeparator = ".";  // of the device's numbers, in UTF-8
 };
 
 // The real ones, with the data folder that the system gives a game of this title. Throws when there is no such folder.

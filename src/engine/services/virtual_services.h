@@ -20,9 +20,10 @@ struct VirtualServices {
     std::shared_ptr<RecordedDialogs> dialogs = std::make_shared<RecordedDialogs>();
     std::shared_ptr<RecordedSpeakers> speakers = std::make_shared<RecordedSpeakers>();
     std::uint32_t randomSeed = 1;
+    std::string decimalSeparator = ".";
 
     [[nodiscard]] Services All() const {
-        return {clock, files, advertisements, analytics, haptics, dialogs, speakers, randomSeed};
+        return {clock, files, advertisements, analytics, haptics, dialogs, speakers, randomSeed, decimalSeparator};
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/services/disk_file_store.h"
+#include "engine/services/numeric_locale.h"
 #include "engine/services/virtual_services.h"
 
 namespace engine {
@@ -12,15 +13,19 @@ namespace {
 
 using testing::ElementsAre;
 
-class TimeZone {
+// Sets a variable of the environment, or unsets it for null, until it goes out of scope.
+class EnvironmentVariable {
 public:
-    explicit TimeZone(const char* rule) {
-        if (const char* previous = std::getenv("TZ")) previous_ = previous;
-        setenv("TZ", rule, 1);
+    EnvironmentVariable(const char* name, const char* value) : name_(name) {
+        if (const char* previous = std::getenv(name)) previous_ = previous;
+        value ? setenv(name, value, 1) : unsetenv(name);
     }
-    ~TimeZone() { previous_ ? setenv("TZ", previous_->c_str(), 1) : unsetenv("TZ"); }
+    ~EnvironmentVariable() { previous_ ? setenv(name_, previous_->c_str(), 1) : unsetenv(name_); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
 
 private:
+    const char* name_;
     std::optional<std::string> previous_;
 };
 
@@ -38,7 +43,7 @@ TEST(Clock, ADayRunsFromItsFirstInstantAcrossDaylightSaving) {
     };
     for (const auto& day : days) {
         SCOPED_TRACE(testing::Message() << day.zone << ' ' << day.month << '/' << day.day);
-        const TimeZone zone(day.zone);
+        const EnvironmentVariable zone("TZ", day.zone);
         const std::int64_t noon = FromLocalTime({2025, day.month, day.day, 12});
         const std::int64_t start = LocalMidnight(noon);
         EXPECT_EQ(LocalMidnight(noon, 1) - start, day.hoursLong * 3'600'000);
@@ -53,6 +58,59 @@ TEST(Clock, VirtualFramesDoNotDrift) {
     const std::int64_t start = clock.Now();
     for (int frame = 0; frame < 600; ++frame) clock.AdvanceSeconds(1.0 / 60);
     EXPECT_EQ(clock.Now() - start, 10'000);
+}
+
+// A locale that separates decimals by `point` and is otherwise the classic one, as if it were installed.
+std::locale SeparatingBy(wchar_t point) {
+    struct Punctuation final : std::numpunct<wchar_t> {
+        explicit Punctuation(wchar_t mark) : mark(mark) {}
+        wchar_t do_decimal_point() const override { return mark; }
+        wchar_t mark;
+    };
+    return {std::locale::classic(), new Punctuation(point)};
+}
+
+TEST(NumericLocale, TheSeparatorIsTheWholeCharacterOrAPoint) {
+    const std::pair<wchar_t, const char*> cases[] = {
+        {L',', ","},
+        {L'.', "."},
+        {L'\u066B', "٫"},
+        {L'\u202F', "\u202F"},  // a narrow no-break space
+        {L'\0', "."},
+        {static_cast<wchar_t>(0xD800), "."},
+        {static_cast<wchar_t>(0x110000), "."},
+        {static_cast<wchar_t>(-1), "."},
+    };
+    for (const auto& [point, text] : cases) {
+        EXPECT_EQ(DecimalSeparator(SeparatingBy(point)), text) << static_cast<int>(point);
+    }
+    EXPECT_EQ(DecimalSeparator(std::locale::classic()), ".");
+}
+
+TEST(NumericLocale, IsTheOneTheEnvironmentNamesForNumbersAndInstalled) {
+    constexpr const char* kMissing = "xx_NOWHERE.UTF-8";
+    const struct {
+        const char *all, *numeric, *language, *chosen;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, "C"},            // none named
+        {nullptr, nullptr, "C.UTF-8", "C.UTF-8"},    // LANG is the default
+        {nullptr, "C.UTF-8", kMissing, "C.UTF-8"},   // the numbers' own over LANG
+        {"C.UTF-8", kMissing, kMissing, "C.UTF-8"},  // LC_ALL over both
+        {"", "C.UTF-8", nullptr, "C.UTF-8"},         // empty counts as unset
+        {kMissing, "C.UTF-8", "C.UTF-8", "C"},       // not installed: the classic one, not the next in line
+        {nullptr, kMissing, "C.UTF-8", "C"},         // the same
+    };
+    const auto shown = [](const char* name) { return name ? name : "unset"; };
+    for (const auto& names : cases) {
+        SCOPED_TRACE(testing::Message() << shown(names.all) << ' ' << shown(names.numeric) << ' '
+                                        << shown(names.language));
+        const EnvironmentVariable all("LC_ALL", names.all);
+        const EnvironmentVariable numeric("LC_NUMERIC", names.numeric);
+        const EnvironmentVariable language("LANG", names.language);
+        const std::locale chosen = EnvironmentNumericLocale();
+        EXPECT_EQ(chosen.name(), names.chosen);
+        EXPECT_EQ(DecimalSeparator(chosen), ".");
+    }
 }
 
 class DiskStore : public testing::Test {
