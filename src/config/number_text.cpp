@@ -29,7 +29,7 @@ std::string ToUnit(double value, int g, int maxNumCount) {
         value /= g;
         ++units;
     } while (value >= g);
-    return NumberText(CutOffDecimal(value, maxNumCount)).append(GetUnit(units));
+    return DeviceNumberText(CutOffDecimal(value, maxNumCount)).append(GetUnit(units));
 }
 
 double CutOffDecimal(double value, int maxNumCount) {

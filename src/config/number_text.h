@@ -6,8 +6,8 @@
 
 namespace game::NumberUnitConversion {
 
-// Up to `g` a whole number; beyond, `maxNumCount` digits and the symbol for the number of divisions by `g`.
-// Halves round to even. A value that is not finite gives "MAX".
+// Up to `g` a whole number; beyond, `maxNumCount` digits, with the device's decimal separator, and the symbol for the
+// number of divisions by `g`. Halves round to even. A value that is not finite gives "MAX".
 [[nodiscard]] std::string ToUnit(double value, int g = 1000, int maxNumCount = 3);
 
 // Rounds to `maxNumCount` digits in all, halves to even.

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/engine.h"
+
 namespace game {
 namespace {
 
@@ -43,6 +45,14 @@ bool FillPlaceholder(std::string_view& rest, TextArguments arguments, std::strin
 std::string NumberText(float value) { return fmt::format("{:.7g}", value); }
 
 std::string NumberText(double value) { return fmt::format("{:.15g}", value); }
+
+std::string DeviceNumberText(double value) {
+    std::string text = NumberText(value);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, engine::Engine::Current().GetServices().decimalSeparator);
+    }
+    return text;
+}
 
 std::string FormatText(std::string_view pattern, TextArguments arguments) {
     std::string text;

@@ -11,6 +11,8 @@ namespace game {
 // The shortest plain text of a number, at the precision of its type: 0.15f * 100 is "15", not "15.000001".
 [[nodiscard]] std::string NumberText(float value);
 [[nodiscard]] std::string NumberText(double value);
+// The same with the device's decimal separator, for the numbers that the player reads as the device writes them.
+[[nodiscard]] std::string DeviceNumberText(double value);
 
 // A value for a placeholder, as text.
 struct TextArgument {

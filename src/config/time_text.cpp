@@ -48,7 +48,7 @@ std::string ThreeUnits(const TimeSpan& span) {
 }
 
 std::string TenthsOfSeconds(double seconds) {
-    return FormatText(kSecondsFormat, {NumberUnitConversion::KeepDecimalPlace(seconds, 1)});
+    return FormatText(kSecondsFormat, {DeviceNumberText(NumberUnitConversion::KeepDecimalPlace(seconds, 1))});
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ inline constexpr std::string_view kSecondsFormat = "{0}s";
 inline constexpr std::string_view kColonFormat = "{0:D2}:{1:D2}";
 inline constexpr std::string_view kTimeIconFormat = "<sprite name=T_时间> {0} ";
 
+// The seconds of One and Six take the device's decimal separator.
 // Throws std::out_of_range for a type that is no member.
 [[nodiscard]] std::string Translate(ETimeFormatType type, double seconds);
 

@@ -1,6 +1,8 @@
 // A running framework with the packaged tables loaded and no language set.
 #pragma once
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "config/config_component.h"
@@ -10,7 +12,9 @@ namespace game {
 
 class ConfiguredGame : public testing::Test {
 protected:
-    ConfiguredGame() { ConfigComponentSystem::Load(*config).GetResult(); }
+    explicit ConfiguredGame(engine::VirtualServices services = {}) : framework(nullptr, std::move(services)) {
+        ConfigComponentSystem::Load(*config).GetResult();
+    }
 
     BareFramework framework;
     Ref<ConfigComponent> config = Root::Scene().AddComponent<ConfigComponent>();

@@ -1,8 +1,10 @@
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "config/number_text.h"
@@ -19,6 +21,12 @@ using NumberUnitConversion::ToUnit;
 using Limits = std::numeric_limits<double>;
 using NumberTextTest = ConfiguredGame;
 using MidnightTest = ConfiguredGame;
+
+// The seconds take the separator from the running engine's device.
+class TimeTextTest : public testing::Test {
+protected:
+    BareFramework framework;
+};
 
 TEST_F(NumberTextTest, ShortensToThreeDigitsWithHalvesToEven) {
     const std::pair<double, const char*> cases[] = {
@@ -58,7 +66,7 @@ TEST(KeepDecimalPlace, CutsTowardZeroWithinAnInt) {
     EXPECT_EQ(KeepDecimalPlace(Limits::quiet_NaN(), 1), 0);
 }
 
-TEST(TimeText, WritesEveryFormat) {
+TEST_F(TimeTextTest, WritesEveryFormat) {
     using enum ETimeFormatType;
     const std::tuple<ETimeFormatType, double, const char*> cases[] = {
         {None, 3725.4, ""},
@@ -84,6 +92,44 @@ TEST(TimeText, WritesEveryFormat) {
     EXPECT_EQ(TimeFormat::HourMinuteSecondFormat(3725.4), "01:02:05");
     EXPECT_EQ(TimeFormat::OneUnitFullFormat(150), "2 minutes");
 }
+
+struct SeparatedTexts {
+    const char* separator;
+    const char* thousands;
+    const char* millions;
+    const char* seconds;
+
+    friend void PrintTo(const SeparatedTexts& texts, std::ostream* out) { *out << '"' << texts.separator << '"'; }
+};
+
+// A device whose locale separates decimals otherwise than by a point.
+class DeviceSeparatorTest : public ConfiguredGame, public testing::WithParamInterface<SeparatedTexts> {
+protected:
+    DeviceSeparatorTest() : ConfiguredGame(Separating(GetParam().separator)) {}
+
+    static engine::VirtualServices Separating(const char* separator) {
+        engine::VirtualServices services;
+        services.decimalSeparator = separator;
+        return services;
+    }
+};
+
+TEST_P(DeviceSeparatorTest, SeparatesTheDecimalsOfShortNumbersAndSeconds) {
+    using enum ETimeFormatType;
+    EXPECT_EQ(ToUnit(1234), GetParam().thousands);
+    EXPECT_EQ(ToUnit(1.5e6), GetParam().millions);
+    EXPECT_EQ(TimeFormat::Translate(Six, 3725.49), GetParam().seconds);
+    EXPECT_EQ(TimeFormat::Translate(One, 3725.49), fmt::format("<sprite name=T_时间> {} ", GetParam().seconds));
+    // Whole numbers have nothing to separate, and other texts keep the point.
+    EXPECT_EQ(ToUnit(999.5), "1000");
+    EXPECT_EQ(ToUnit(123456), "123K");
+    EXPECT_EQ(TimeFormat::Translate(Six, 3), "3s");
+    EXPECT_EQ(FormatText("{0}", {1.5}), "1.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DeviceSeparatorTest,
+                         testing::Values(SeparatedTexts{",", "1,23K", "1,5M", "3725,4s"},
+                                         SeparatedTexts{"٫", "1٫23K", "1٫5M", "3725٫4s"}));
 
 TEST_F(MidnightTest, LiesEitherSideOfTheDeviceClock) {
     // The virtual clock starts at local noon.
