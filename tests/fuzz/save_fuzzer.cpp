@@ -4,7 +4,6 @@
 // check's header is given a header that fits what follows: the mutations then reach the decoding behind the check, as
 // every file the game writes does. Other input stands as it is, as a file of the older format without the check.
 #include <algorithm>
-#include <array>
 
 #include "engine/log.h"
 #include "engine/services/checked_file.h"
@@ -12,12 +11,10 @@
 
 namespace {
 
-constexpr std::array<std::uint8_t, 4> kMark{'S', 'L', 'S', '1'};
-constexpr std::size_t kHeaderSize = 12;
-
 engine::Bytes AsSaveFile(std::span<const std::uint8_t> input) {
+    using namespace engine::CheckedFile;
     const bool isChecked = input.size() >= kHeaderSize && std::ranges::equal(input.first(kMark.size()), kMark);
-    if (isChecked) return engine::CheckedFile::Wrap(input.subspan(kHeaderSize));
+    if (isChecked) return Wrap(input.subspan(kHeaderSize));
     return {input.begin(), input.end()};
 }
 

@@ -64,6 +64,15 @@ struct SaveFile : GameTest {
         Quit();
     }
 
+    // The save that the disk holds, with a truck that the tables lack.
+    Bytes WithUnknownTruck() {
+        Start();
+        GetProducer(1).Require<ConfigIdComponent>().configId = 99;
+        Bytes file = engine::CheckedFile::Wrap(SerializeHelper::Serialize(Current()));
+        Crash();
+        return file;
+    }
+
     void ExpectRefusalToStart(const char* message) {
         const auto before = disk.files;
         EXPECT_ANY_THROW(Start());
@@ -332,10 +341,7 @@ TEST_F(SaveFile, AnyDamagedByteIsFoundAndThePreviousOneLoaded) {
 
 TEST_F(SaveFile, ASoundSaveThatNamesRowsTheTablesLackGivesWayToThePreviousOne) {
     PlayTwoSaves();
-    Start();
-    GetProducer(1).Require<ConfigIdComponent>().configId = 99;
-    const Bytes unknownTruck = engine::CheckedFile::Wrap(SerializeHelper::Serialize(Current()));
-    Crash();
+    const Bytes unknownTruck = WithUnknownTruck();
     disk.files[kFile] = unknownTruck;
 
     Start();
@@ -345,14 +351,33 @@ TEST_F(SaveFile, ASoundSaveThatNamesRowsTheTablesLackGivesWayToThePreviousOne) {
     EXPECT_FALSE(Engine().IsQuitRequested());
 }
 
-TEST_F(SaveFile, TwoThatNameRowsTheTablesLackAreAnotherVersionsAndLeftAlone) {
+// Where neither file loads and one of them is sound but names rows that the tables lack, both may be another
+// version's game: neither is set aside, and no new game is written over them.
+TEST_F(SaveFile, WhereNeitherLoadsAndOneNamesRowsTheTablesLackBothAreLeftAlone) {
+    enum Kind { Unknown, Damaged, Absent };
+    const struct {
+        Kind save, previous;
+    } cases[] = {{Unknown, Unknown}, {Unknown, Absent}, {Unknown, Damaged}, {Damaged, Unknown}};
+    for (const auto& [save, previous] : cases) {
+        SCOPED_TRACE(testing::Message() << "save " << save << ", previous " << previous);
+        PlayTwoSaves();
+        const Bytes unknownTruck = WithUnknownTruck();
+        for (const auto& [name, kind] : {std::pair(kFile, save), std::pair(kPrevious, previous)}) {
+            if (kind == Absent) disk.files.erase(name);
+            if (kind == Damaged) disk.files[name] = Bytes{1, 2, 3};
+            if (kind == Unknown) disk.files[name] = unknownTruck;
+        }
+        ExpectRefusalToStart("another version");
+    }
+
     PlayTwoSaves();
     Tune([](Tables& tables) { tables.TbProducer = MapTable<DocProducer>({tables.TbProducer.Get(2)}); });
     ExpectRefusalToStart("another version");
 }
 
-// A late game in the format of the saves written before they carried the check. It also holds every saved type's
-// members to the order in which they were written then.
+// A late game in the format of the saves written before they carried the check. Its values also hold the saved
+// members to the order in which they were written then: a member moved among those of another kind garbles all that
+// follows it, and the runs of one kind are checked value by value.
 struct OlderSaveFile : SaveFile {
     OlderSaveFile() { tune = nullptr; }
 };
@@ -367,9 +392,22 @@ TEST_F(OlderSaveFile, LoadsAsItWasAndIsWrittenAgainWithTheCheck) {
     EXPECT_EQ(Player().Money(), 3018749422297260);
     EXPECT_EQ(Player().Gem(), 268);
     std::vector<std::pair<int, int>> trucks;
-    for (int id = 1; id <= 10; ++id) trucks.emplace_back(LevelOf(GetProducer(id)), ResetCountOf(GetProducer(id)));
+    for (int id = 1; id <= 12; ++id) trucks.emplace_back(LevelOf(GetProducer(id)), ResetCountOf(GetProducer(id)));
     EXPECT_THAT(trucks, ElementsAre(Pair(50, 3), Pair(50, 3), Pair(50, 3), Pair(50, 3), Pair(50, 3), Pair(50, 3),
-                                    Pair(50, 3), Pair(50, 3), Pair(48, 0), Pair(28, 0)));
+                                    Pair(50, 3), Pair(50, 3), Pair(48, 0), Pair(28, 0), Pair(1, 0), Pair(1, 0)));
+    // Runs of members of one kind, whose order a level or a sum would not show.
+    const PlayerInfoComponent& player = Player();
+    EXPECT_EQ(std::tuple(player.languageType, player.hasRate, player.musicOn, player.soundOn, player.vibrationOn),
+              std::tuple(LanguageType::En, false, true, true, true));
+    const GameStatsComponent& stats = GameStatsOf(Scene());
+    EXPECT_EQ(
+        std::vector<bool>({stats.hasGotMoney, stats.hasGotGem, stats.hasGotSaleMoney, stats.hasWorldProgress,
+                           stats.hasClickSaleBtn, stats.hasClickProducer, stats.hasClickTrashCan,
+                           stats.hasClickTrashCanBtn, stats.hasEnterGame, stats.hasClickGreat, stats.hasClickGetCashier,
+                           stats.hasPutBagsOnTheShelf, stats.hasClickResearchBtn, stats.hasSecondClickSaleBtn}),
+        std::vector<bool>({true, true, true, false, true, true, false, false, true, true, false, false, true, true}));
+    const auto& piggyBank = Scene().Require<PiggyBankComponent>();
+    EXPECT_EQ(std::pair(piggyBank.moneySaved, piggyBank.saveTimes), std::pair(539061559.62114954, 20));
     EXPECT_THAT(TakeMessages(), IsEmpty());
     Quit();
     EXPECT_EQ(RecordIn(disk.files[kFile]).size(), older.size());

@@ -1,7 +1,6 @@
 #include "engine/services/checked_file.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include <zlib.h>
@@ -9,14 +8,12 @@
 namespace engine::CheckedFile {
 namespace {
 
-constexpr std::array<std::uint8_t, 4> kMark{'S', 'L', 'S', '1'};
 constexpr std::size_t kLengthAt = kMark.size();
 constexpr std::size_t kCheckAt = kLengthAt + 4;
-constexpr std::size_t kHeaderSize = kCheckAt + 4;
+static_assert(kHeaderSize == kCheckAt + 4);
 
-// Only for records whose length fits the header, as zlib's does.
 std::uint32_t Crc32(std::span<const std::uint8_t> record) {
-    return static_cast<std::uint32_t>(crc32(crc32(0, Z_NULL, 0), record.data(), static_cast<uInt>(record.size())));
+    return static_cast<std::uint32_t>(crc32_z(crc32_z(0, Z_NULL, 0), record.data(), record.size()));
 }
 
 void PutU32(std::uint8_t* at, std::uint32_t value) {

@@ -2,6 +2,7 @@
 // added or lost. The record stands in the file as it is, for anyone who reads it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -10,7 +11,10 @@
 
 namespace engine::CheckedFile {
 
-// A 12-byte header, then the record: the mark "SLS1", the record's length and its CRC-32, both little-endian.
+// The header, then the record: the mark, the record's length and its CRC-32, both little-endian.
+inline constexpr std::array<std::uint8_t, 4> kMark{'S', 'L', 'S', '1'};
+inline constexpr std::size_t kHeaderSize = kMark.size() + 8;
+
 [[nodiscard]] Bytes Wrap(std::span<const std::uint8_t> record);
 
 // The record inside bytes that Wrap made; empty when the header or the record is damaged. Bytes that do not begin

@@ -30,11 +30,10 @@ void Replace(const std::string& path, std::span<const std::uint8_t> record) {
 }
 
 engine::Bytes Read(const std::string& path) {
-    engine::Bytes file = ReadWhole(path);
+    const engine::Bytes file = ReadWhole(path);
     const auto record = engine::CheckedFile::Unwrap(file);
     if (!record) throw SerializationError("its check does not match what it holds");
-    file.erase(file.begin(), file.begin() + (record->data() - file.data()));
-    return file;
+    return {record->begin(), record->end()};
 }
 
 std::string SetAside(const std::string& path, const std::string& reason) {

@@ -1,5 +1,5 @@
 // The files that stand beside the save, and the two steps by which none of them is ever half written or lost.
-// Each holds the encoded save behind a check, so that a damaged byte anywhere is found before anything is decoded.
+// The game writes the encoded save behind a check, so that a damaged byte anywhere is found before anything is decoded.
 #pragma once
 
 #include <span>
