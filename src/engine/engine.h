@@ -101,7 +101,7 @@ public:
     void Quit();
 
 private:
-    // First to be made and last to go, so that every other member can use Current().
+    // Made before, and gone after, every member that uses Current().
     struct CurrentScope {
         explicit CurrentScope(Engine& engine);
         ~CurrentScope();

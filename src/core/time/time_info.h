@@ -15,7 +15,6 @@ public:
         std::int64_t milliseconds = 0;
     };
 
-    // Before any other game code of the frame, input included.
     void StartFrame() override { FrameTime = ClientNow(); }
 
     // Read afresh from the device at each call.

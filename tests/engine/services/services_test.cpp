@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 
@@ -110,6 +111,9 @@ TEST(NumericLocale, IsTheOneTheEnvironmentNamesForNumbersAndInstalled) {
         const std::locale chosen = EnvironmentNumericLocale();
         EXPECT_EQ(chosen.name(), names.chosen);
         EXPECT_EQ(DecimalSeparator(chosen), ".");
+        // Parsers elsewhere rely on the process reading numbers as it did.
+        EXPECT_EQ(std::locale().name(), "C");
+        EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
     }
 }
 

@@ -229,7 +229,8 @@ TEST_F(OfferWindows, ARestClaimedAsItsInterstitialEndsIsPaidOnce) {
     const auto claim = [] { return playtest::ReachablePoint(*playtest::RequireButton("UI_Rest/ES_GetBtnRest")); };
     const auto isShutting = [] { return Windows().GetWindow(TypeIdOf<UIRest>())->IsClosing(); };
 
-    // The interstitial ends first, on its own countdown, and the claim comes in the next frames.
+    // The interstitial ends first, on its own countdown, and a tap on the claim comes in the next frames, while the
+    // window shuts and takes no taps.
     Play({"open UI_Rest", "bindings"});
     const engine::Vec2 point = claim().value();
     Play({"tap UI_Rest/E_OpenAdButton", "shown Advertisement"});
@@ -239,7 +240,7 @@ TEST_F(OfferWindows, ARestClaimedAsItsInterstitialEndsIsPaidOnce) {
     Play({"wait 1", "hidden UI_Rest"});
     EXPECT_NEAR(Player().Money(), reward, 0.5);
 
-    // The claim comes first, in the frame in which an interstitial comes up. The game stands still behind the
+    // The claim is paid first, and an interstitial is asked for right after its frame. The game stands still behind the
     // advertisement, so the window is still shutting when it ends.
     Play({"money 0", "open UI_Rest"});
     session.Tap(claim().value());
