@@ -11,15 +11,15 @@
 
 namespace engine::CheckedFile {
 
-// The header, then the record: the mark, the record's length and its CRC-32, both little-endian.
 inline constexpr std::array<std::uint8_t, 4> kMark{'S', 'L', 'S', '1'};
 inline constexpr std::size_t kHeaderSize = kMark.size() + 8;
 
+// The header, then the record: the mark, the record's length and its CRC-32, both little-endian.
 [[nodiscard]] Bytes Wrap(std::span<const std::uint8_t> record);
 
 // The record inside bytes that Wrap made; empty when the header or the record is damaged. Bytes that do not begin
-// with the mark are answered whole: files written before they carried the check, which only decoding can judge.
-// A damaged mark is one of those too, and its header is then the start of what is decoded, which no decoding takes.
+// with the mark are answered whole: files written before they carried the check, which only decoding can judge. A
+// damaged mark makes one of those too, whose first bytes are then the header's, for the decoding to refuse.
 [[nodiscard]] std::optional<std::span<const std::uint8_t>> Unwrap(std::span<const std::uint8_t> file);
 
 }  // namespace engine::CheckedFile
