@@ -306,7 +306,8 @@ TEST_F(SaveFile, AnyDamagedByteIsFoundAndThePreviousOneLoaded) {
         {"cut short", [](const Bytes& file) { return Bytes(file.begin(), file.end() - 1); }},
         {"empty", [](const Bytes&) { return Bytes{}; }},
         {"in the older format", [](const Bytes& file) { return RecordIn(file); }, true},
-        {"in the older format, cut short", [](const Bytes& file) { return Bytes(file.begin() + 12, file.end() - 1); }},
+        {"in the older format, cut short",
+         [](const Bytes& file) { return Bytes(file.begin() + engine::CheckedFile::kHeaderSize, file.end() - 1); }},
         {"in the older format, a bit of the first byte",
          [](const Bytes& file) { return Flipped(RecordIn(file), 0, 1); }},
     };

@@ -61,8 +61,8 @@ Attempt TryLoad(SaveIOComponent& io, const std::string& path) {
 }
 
 // The file that failed keeps its name until a good one takes its place, so a start that is cut short ends up here
-// again and is never mistaken for a first one. A game from another version, where only one of the two files names
-// missing rows and the other cannot be loaded either, is left for that version: the failure is passed on.
+// again and is never mistaken for a first one. Where neither loads and either names rows that the tables lack, both
+// may be another version's game: they are left for it, and the failure is passed on.
 Save& Recover(SaveIOComponent& io, const std::string& path, const Attempt& failed) {
     const std::string previous = SaveFiles::PreviousOf(path);
     const bool hasPrevious = SaveFiles::Store().Exists(previous);
