@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "core/serialization/serialize_helper.h"
 #include "engine/services/checked_file.h"
@@ -12,6 +13,7 @@
 #include "model/rules/level.h"
 #include "model/save/save_io.h"
 #include "model/world/production_list.h"
+#include "tests/model/saved_state.h"
 #include "tests/support/game_test.h"
 #include "tests/support/hex.h"
 
@@ -28,6 +30,7 @@ using testing::Pair;
 constexpr char kFile[] = "SaveFile1.data";
 constexpr char kPrevious[] = "SaveFile1.data.previous";
 constexpr char kSetAside[] = "SaveFile1.data.damaged-1";
+constexpr char kSecondSetAside[] = "SaveFile1.data.damaged-2";
 
 Bytes Flipped(Bytes bytes, std::size_t at, std::uint8_t bit) {
     bytes.at(at) ^= bit;
@@ -37,6 +40,18 @@ Bytes Flipped(Bytes bytes, std::size_t at, std::uint8_t bit) {
 Bytes Inserted(Bytes bytes, std::size_t at) {
     bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.at(at));
     return bytes;
+}
+
+// A file of tests/fixtures/saves.
+std::string FixtureText(const std::string& name) {
+    std::ifstream file(FIXTURES_DIR "/saves/" + name, std::ios::binary);
+    EXPECT_TRUE(file) << name;
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+Bytes Fixture(const std::string& name) {
+    const std::string text = FixtureText(name);
+    return {text.begin(), text.end()};
 }
 
 // The encoded save in a file that carries its check.
@@ -182,7 +197,10 @@ TEST_F(SaveFile, APowerCutAtAnyStepOfAWriteLeavesBothFilesWhole) {
     EXPECT_GT(step, 2);
 }
 
+// Every kind of damage is found, and every record that decodes to a game that cannot be, whether the previous save
+// carries the check or was written before saves did. The set-aside copy takes the first name that is free.
 TEST_F(SaveFile, ADamagedOrUnusableOneIsKeptAndThePreviousOneLoaded) {
+    // Records in the older format, without the check, as a game would have written them.
     const auto spoilt = [this](void (*spoil)()) {
         PlayTwoSaves();
         Start();
@@ -191,41 +209,76 @@ TEST_F(SaveFile, ADamagedOrUnusableOneIsKeptAndThePreviousOneLoaded) {
         Crash();
         return bytes;
     };
-    const Bytes good = spoilt([] { Player().SetMoney(0x1.23456789p60); });
-    Bytes infiniteMoney = good;
+    Bytes infiniteMoney = spoilt([] { Player().SetMoney(0x1.23456789p60); });
     const auto money = std::ranges::search(infiniteMoney, FromHex("000090785634B243"));
     ASSERT_FALSE(money.empty());
     std::ranges::copy(FromHex("000000000000F07F"), money.begin());
 
-    const Bytes cases[] = {
-        {},
-        FromHex("FF"),
-        Bytes(good.begin(), good.end() - 1),
-        infiniteMoney,
-        spoilt([] { Current().index = 2; }),
-        spoilt([] { Current().entities.reset(); }),
-        spoilt([] { SaveSystem::AddEntity(Current(), Player()); }),
-        spoilt([] { GetProducer(1).RemoveComponent<ProductionListComponent>(); }),
-        spoilt([] { GetProducer(2).Require<ConfigIdComponent>().configId = 1; }),
-        spoilt([] { GetLine(1).Dispose(); }),
-        spoilt([] { Scene().Require<SideBarAdComponent>().Children().back()->Dispose(); }),
-        spoilt([] { GetWorld().Require<SideBarSelectiveFeatureComponent>().Children().front()->Dispose(); }),
-        spoilt([] { Scene().Require<PiggyBankComponent>().moneySaved = std::nan(""); }),
+    using Damage = std::function<Bytes(const Bytes&)>;
+    const auto record = [](Bytes bytes) -> Damage { return [bytes](const Bytes&) { return bytes; }; };
+    const struct {
+        const char* damage;
+        Damage spoil;
+        bool isSound = false;
+    } cases[] = {
+        {"a bit of the first byte", [](const Bytes& file) { return Flipped(file, 0, 0x01); }},
+        {"a bit in the middle", [](const Bytes& file) { return Flipped(file, file.size() / 2, 0x08); }},
+        {"a bit of the last byte", [](const Bytes& file) { return Flipped(file, file.size() - 1, 0x80); }},
+        {"a bit of the length", [](const Bytes& file) { return Flipped(file, 4, 0x01); }},
+        {"a bit of the check", [](const Bytes& file) { return Flipped(file, 10, 0x20); }},
+        {"a byte inserted", [](const Bytes& file) { return Inserted(file, 1000); }},
+        {"cut short", [](const Bytes& file) { return Bytes(file.begin(), file.end() - 1); }},
+        {"empty", [](const Bytes&) { return Bytes{}; }},
+        {"in the older format", [](const Bytes& file) { return RecordIn(file); }, true},
+        {"in the older format, cut short",
+         [](const Bytes& file) { return Bytes(file.begin() + engine::CheckedFile::kHeaderSize, file.end() - 1); }},
+        {"in the older format, a bit of the first byte",
+         [](const Bytes& file) { return Flipped(RecordIn(file), 0, 1); }},
+        {"in the older format, one byte", record(FromHex("FF"))},
+        {"in the older format, with infinite money", record(infiniteMoney)},
+        {"in the older format, with the wrong index", record(spoilt([] { Current().index = 2; }))},
+        {"in the older format, without entities", record(spoilt([] { Current().entities.reset(); }))},
+        {"in the older format, with a type twice", record(spoilt([] { SaveSystem::AddEntity(Current(), Player()); }))},
+        {"in the older format, with a truck short of a part",
+         record(spoilt([] { GetProducer(1).RemoveComponent<ProductionListComponent>(); }))},
+        {"in the older format, with a truck twice",
+         record(spoilt([] { GetProducer(2).Require<ConfigIdComponent>().configId = 1; }))},
+        {"in the older format, without a line", record(spoilt([] { GetLine(1).Dispose(); }))},
+        {"in the older format, without a boost",
+         record(spoilt([] { Scene().Require<SideBarAdComponent>().Children().back()->Dispose(); }))},
+        {"in the older format, without a chosen boost",
+         record(spoilt([] { GetWorld().Require<SideBarSelectiveFeatureComponent>().Children().front()->Dispose(); }))},
+        {"in the older format, with a piggy bank that holds no number",
+         record(spoilt([] { Scene().Require<PiggyBankComponent>().moneySaved = std::nan(""); }))},
     };
-    for (const Bytes& damaged : cases) {
-        SCOPED_TRACE(&damaged - cases);
-        PlayTwoSaves();
-        disk.files["SaveFile1.data.damaged-1"] = {1};
-        disk.files[kFile] = damaged;
-        Start();
-        EXPECT_EQ(Player().Money(), 100);
-        EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("just before")));
-        EXPECT_EQ(disk.files.at("SaveFile1.data.damaged-1"), Bytes{1});
-        EXPECT_EQ(disk.files.at("SaveFile1.data.damaged-2"), damaged);
-        Crash();
-        Start();
-        EXPECT_THAT(TakeMessages(), IsEmpty());
-        Quit();
+    for (const bool olderPrevious : {false, true}) {
+        for (const auto& [damage, spoil, isSound] : cases) {
+            SCOPED_TRACE(testing::Message() << damage << (olderPrevious ? ", beside an older previous one" : ""));
+            PlayTwoSaves();
+            if (olderPrevious) disk.files[kPrevious] = RecordIn(disk.files[kPrevious]);
+            const Bytes damaged = spoil(disk.files[kFile]);
+            disk.files[kFile] = damaged;
+            disk.files[kSetAside] = {1};
+
+            Start();
+            if (isSound) {
+                EXPECT_EQ(Player().Money(), 200);
+                EXPECT_THAT(TakeMessages(), IsEmpty());
+                EXPECT_FALSE(disk.files.contains(kSecondSetAside));
+            } else {
+                EXPECT_EQ(Player().Money(), 100);
+                EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("just before")));
+                EXPECT_EQ(disk.files.at(kSecondSetAside), damaged);
+            }
+            EXPECT_EQ(disk.files.at(kSetAside), Bytes{1});
+            Quit();
+            // What the game wrote since carries the check.
+            RecordIn(disk.files[kFile]);
+            RecordIn(disk.files[kPrevious]);
+            Start();
+            EXPECT_THAT(TakeMessages(), IsEmpty());
+            Quit();
+        }
     }
 }
 
@@ -289,57 +342,6 @@ TEST_F(SaveFile, OneThatMayBeSoundButCannotBeUsedStopsTheGameAndIsLeftAlone) {
     EXPECT_THAT(TakeTrace(), ElementsAre(HasSubstr("Input/output error")));
 }
 
-// Every kind of damage is found, whether the previous save carries the check or was written before saves did.
-TEST_F(SaveFile, AnyDamagedByteIsFoundAndThePreviousOneLoaded) {
-    using Damage = Bytes (*)(const Bytes&);
-    const struct {
-        const char* damage;
-        Damage spoil;
-        bool isSound = false;
-    } cases[] = {
-        {"a bit of the first byte", [](const Bytes& file) { return Flipped(file, 0, 0x01); }},
-        {"a bit in the middle", [](const Bytes& file) { return Flipped(file, file.size() / 2, 0x08); }},
-        {"a bit of the last byte", [](const Bytes& file) { return Flipped(file, file.size() - 1, 0x80); }},
-        {"a bit of the length", [](const Bytes& file) { return Flipped(file, 4, 0x01); }},
-        {"a bit of the check", [](const Bytes& file) { return Flipped(file, 10, 0x20); }},
-        {"a byte inserted", [](const Bytes& file) { return Inserted(file, 1000); }},
-        {"cut short", [](const Bytes& file) { return Bytes(file.begin(), file.end() - 1); }},
-        {"empty", [](const Bytes&) { return Bytes{}; }},
-        {"in the older format", [](const Bytes& file) { return RecordIn(file); }, true},
-        {"in the older format, cut short",
-         [](const Bytes& file) { return Bytes(file.begin() + engine::CheckedFile::kHeaderSize, file.end() - 1); }},
-        {"in the older format, a bit of the first byte",
-         [](const Bytes& file) { return Flipped(RecordIn(file), 0, 1); }},
-    };
-    for (const bool olderPrevious : {false, true}) {
-        for (const auto& [damage, spoil, isSound] : cases) {
-            SCOPED_TRACE(testing::Message() << damage << (olderPrevious ? ", beside an older previous one" : ""));
-            PlayTwoSaves();
-            if (olderPrevious) disk.files[kPrevious] = RecordIn(disk.files[kPrevious]);
-            const Bytes damaged = spoil(disk.files[kFile]);
-            disk.files[kFile] = damaged;
-
-            Start();
-            if (isSound) {
-                EXPECT_EQ(Player().Money(), 200);
-                EXPECT_THAT(TakeMessages(), IsEmpty());
-                EXPECT_FALSE(disk.files.contains(kSetAside));
-            } else {
-                EXPECT_EQ(Player().Money(), 100);
-                EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("just before")));
-                EXPECT_EQ(disk.files.at(kSetAside), damaged);
-            }
-            Quit();
-            // What the game wrote since carries the check.
-            RecordIn(disk.files[kFile]);
-            RecordIn(disk.files[kPrevious]);
-            Start();
-            EXPECT_THAT(TakeMessages(), IsEmpty());
-            Quit();
-        }
-    }
-}
-
 TEST_F(SaveFile, ASoundSaveThatNamesRowsTheTablesLackGivesWayToThePreviousOne) {
     PlayTwoSaves();
     const Bytes unknownTruck = WithUnknownTruck();
@@ -376,16 +378,14 @@ TEST_F(SaveFile, WhereNeitherLoadsAndOneNamesRowsTheTablesLackBothAreLeftAlone) 
     ExpectRefusalToStart("another version");
 }
 
-// A late game in the format of the saves written before they carried the check. Its values also hold the saved
-// members to the order in which they were written then: a member moved among those of another kind garbles all that
-// follows it, and the runs of one kind are checked value by value.
+// Saves that earlier builds wrote, loaded with the packaged tables. late_game.data is in the format of the saves
+// written before they carried the check.
 struct OlderSaveFile : SaveFile {
     OlderSaveFile() { tune = nullptr; }
 };
 
 TEST_F(OlderSaveFile, LoadsAsItWasAndIsWrittenAgainWithTheCheck) {
-    std::ifstream fixture(FIXTURES_DIR "/saves/late_game.data", std::ios::binary);
-    const Bytes older{std::istreambuf_iterator<char>(fixture), {}};
+    const Bytes older = Fixture("late_game.data");
     ASSERT_EQ(older.size(), 13008U);
     disk.files[kFile] = older;
 
@@ -412,6 +412,32 @@ TEST_F(OlderSaveFile, LoadsAsItWasAndIsWrittenAgainWithTheCheck) {
     EXPECT_THAT(TakeMessages(), IsEmpty());
     Quit();
     EXPECT_EQ(RecordIn(disk.files[kFile]).size(), older.size());
+}
+
+// Each fixture is a save beside the text of every member that loading it must give. The first is a real late game.
+// In the four staged ones boosts, countdowns, replaced dishes and the rest are under way, the members of one kind in
+// one type hold different values, and no two switches of one type agree in all five files: so a member read into
+// another's place shows. Each is loaded at the second at which it was written, so that no timer of its has run out
+// in any time zone.
+TEST_F(OlderSaveFile, GivesEverySavedMemberTheValueThatItWasWrittenWith) {
+    const struct {
+        std::string name;
+        std::int64_t writtenAt;  // seconds since 1970
+    } fixtures[] = {{"late_game", 1749661201},
+                    {"staged_game_1", 1749643214},
+                    {"staged_game_2", 1749643215},
+                    {"staged_game_3", 1749643216},
+                    {"staged_game_4", 1749643217}};
+    for (const auto& [name, writtenAt] : fixtures) {
+        SCOPED_TRACE(name);
+        disk.files.clear();
+        disk.files[kFile] = Fixture(name + ".data");
+        services.clock->Set(writtenAt * 1000);
+        Start();
+        EXPECT_EQ(SavedStateText(Current()), FixtureText(name + ".state"));
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+        Crash();
+    }
 }
 
 }  // namespace

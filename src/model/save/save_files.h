@@ -1,5 +1,6 @@
-// The files that stand beside the save, and the two steps by which none of them is ever half written or lost.
-// The game writes the encoded save behind a check, so that a damaged byte anywhere is found before anything is decoded.
+// The files that stand beside the save, and the three steps by which none of them is ever half written or lost: the
+// encoded save is put behind a check, written whole to a temporary file, and renamed over the old one. The file has
+// either its old bytes or all of the new ones, and a damaged byte anywhere is found before anything is decoded.
 #pragma once
 
 #include <span>
