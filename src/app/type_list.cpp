@@ -354,6 +354,10 @@ void ListModelTypes(TypeList& types) {
     types.Add(SaveHooks{
         .addSaveIO = [](EntityScene& scene) { scene.AddComponent<SaveIOComponent>(); },
         .saveImmediate = [] { SaveIOComponentSystem::SaveImmediate(SaveIOComponent::Instance()); },
+        .settleBeforeQuit =
+            [](EntityScene& scene) {
+                if (auto* worlds = scene.GetComponent<WorldComponent>()) WorldComponentSystem::CollectAtQuit(*worlds);
+            },
     });
 }
 

@@ -48,7 +48,10 @@ void Root::Focus(bool hasFocus) {
 void Root::Pause(bool pauseStatus) { EntityEventSystem::Publish(*scene_, AppPauseEvent{pauseStatus}); }
 
 void Root::Dispose() {
-    SaveImmediate();  // first, while the tree is whole
+    // First, while the tree is whole. A failure to settle must not cost the save.
+    const auto* save = EntityEventSystem::Find<SaveHooks>();
+    if (save && save->settleBeforeQuit) LogPrinter::Guard([&] { save->settleBeforeQuit(*scene_); });
+    SaveImmediate();
     scene_->Dispose();
 }
 

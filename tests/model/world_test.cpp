@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "features/achievements/achievement.h"
 #include "model/player/game_stats.h"
 #include "model/rules/level.h"
 #include "tests/support/game_test.h"
@@ -37,10 +40,48 @@ TEST_F(TheWorlds, SaleMoneyIsRoundedOnlyWhenCollectedAndIsNotSaved) {
     EXPECT_EQ(WorldSystem::ClearMoney(GetWorld()), 1);
     EXPECT_EQ(GetWorld().saleTimes, 0);
 
-    WorldSystem::AddMoney(GetWorld(), 100);
     Restart();
+    WorldSystem::AddMoney(GetWorld(), 100);
+    Crash();
+    Start();
     EXPECT_EQ(WorldSystem::ClearMoney(GetWorld()), 0);
     EXPECT_EQ(Player().Money(), 6);
+}
+
+// What waits on the sale button is not saved, so a quit collects it in every world, as the button would have.
+TEST_F(TheWorlds, AQuitCollectsTheSaleMoneyThatWaitsInEveryWorldOnce) {
+    const auto firstAchievement = [](int world) -> Achievement& {
+        return *MembersOf<Achievement>(GetWorld(world).Require<AchievementComponent>()).front();
+    };
+    const struct {
+        double first, second;  // waiting in each world
+    } cases[] = {{0, 0}, {100.4, 0}, {0, 2000}, {100.4, 2000}};
+    for (const auto& [first, second] : cases) {
+        SCOPED_TRACE(testing::Message() << first << " and " << second);
+        services.files->files.clear();
+        Start();
+        ASSERT_TRUE(UnlockChild(Worlds(), 2));
+        for (const int world : {1, 2}) {
+            AchievementComponentSystem::Activate(GetWorld(world).Require<AchievementComponent>(), 99, 99);
+        }
+        if (first > 0) WorldSystem::AddMoney(GetWorld(1), first);
+        if (second > 0) WorldSystem::AddMoney(GetWorld(2), second);
+        const double money = Player().Money();
+        Quit();
+
+        Start();
+        EXPECT_EQ(Player().Money(), std::nearbyint(std::nearbyint(money + first) + second));
+        EXPECT_EQ(std::pair(GetWorld(1).saleMoney, GetWorld(2).saleMoney), std::pair(0.0, 0.0));
+        EXPECT_EQ(firstAchievement(1).totalAchievementPoint, first);
+        EXPECT_EQ(firstAchievement(2).totalAchievementPoint, second);
+        EXPECT_EQ(GameStatsOf(Scene()).hasClickSaleBtn, first > 0 || second > 0);
+        EXPECT_EQ(GameStatsOf(Scene()).hasSecondClickSaleBtn, first > 0 && second > 0);
+        Quit();
+        Start();
+        EXPECT_EQ(firstAchievement(1).totalAchievementPoint, first);
+        EXPECT_EQ(Player().Money(), std::nearbyint(std::nearbyint(money + first) + second));
+        Quit();
+    }
 }
 
 TEST_F(TheWorlds, AHiddenWorldIsPaidForItsSecondsWhenShown) {

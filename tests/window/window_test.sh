@@ -29,11 +29,12 @@ play_by_mouse() {
 
 saved_state() { "$playtest" --data "$(dirname "$(find "$XDG_DATA_HOME" -name 'SaveFile1.data')")" - <<<state; }
 
-# Only a collection puts money in the wallet, and only the popup's button starts the truck. A slow machine needs longer.
+# Only the popup's button starts the truck, and only its sales put money in the wallet, collected by the sale button or
+# at the quit. A slow machine needs longer.
 for round in {1..5}; do
     play_by_mouse
     [[ $(saved_state) =~ \"money\":\ [1-9] ]] && break
-    ((round < 5)) || fail "the mouse collected nothing: $(saved_state)"
+    ((round < 5)) || fail "the mouse started nothing: $(saved_state)"
 done
 
 # A click finds its button in a window that is too wide: the screen is then 360 x 640, from x = 270 to 630.

@@ -39,6 +39,11 @@ inline void CheckMoney(GameStatsComponent& self, double money) { self.hasGotMone
 inline void CheckSaleMoney(GameStatsComponent& self, double money) { self.hasGotSaleMoney |= money > 0; }
 inline void CheckGem(GameStatsComponent& self, int gems) { self.hasGotGem |= gems > 0; }
 inline void CheckWorldProgress(GameStatsComponent& self, int progress) { self.hasWorldProgress |= progress > 0; }
+// A collection of sale money that was above 0.
+inline void RecordSaleCollection(GameStatsComponent& self) {
+    self.hasSecondClickSaleBtn |= self.hasClickSaleBtn;
+    self.hasClickSaleBtn = true;
+}
 
 }  // namespace GameStatsComponentSystem
 }  // namespace game

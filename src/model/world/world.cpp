@@ -123,6 +123,13 @@ double ClearMoney(World& self) {
     return collected;
 }
 
+void CollectAtQuit(World& self) {
+    if (!(self.saleMoney > 0)) return;
+    const double amount = ClearMoney(self);
+    GameStatsComponentSystem::RecordSaleCollection(GameStatsOf(self));
+    AchievementComponentSystem::AddAchievement(self.Require<AchievementComponent>(), amount);
+}
+
 double GetMulValue(const World& self) {
     const DocWorldConfig& terms = Config().TbWorldConfig;
     const int steps = terms.WorldIdMul * (ConfigIdOf(self) - 1) + terms.WorldResetMul * ResetCountOf(self);

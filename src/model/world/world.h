@@ -74,6 +74,9 @@ void StopAccumulateRevenue(World& self);
 void AddMoney(World& self, double amount);
 // Moves the sale money into the wallet, and answers how much it was.
 double ClearMoney(World& self);
+// The sale money lives in memory only, so a quit collects what waits as the sale button would have while the world
+// was shown, its achievements and statistics included, and without showing anything.
+void CollectAtQuit(World& self);
 
 // The factor on every income and price in the world.
 [[nodiscard]] double GetMulValue(const World& self);

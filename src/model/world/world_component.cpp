@@ -46,6 +46,10 @@ bool UnlockChild(WorldComponent& self, int configId) { return WorldSystem::Unloc
 
 bool UnlockFirstChild(WorldComponent& self) { return WorldSystem::Unlock(*GetFirstChild(self), self); }
 
+void CollectAtQuit(WorldComponent& self) {
+    for (World* world : self.Children<World>()) WorldSystem::CollectAtQuit(*world);
+}
+
 }  // namespace WorldComponentSystem
 
 Ref<World> CurrentWorldOf(const Entity& entity) {

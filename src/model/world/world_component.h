@@ -31,6 +31,9 @@ void SetNextAsCurrent(WorldComponent& self);
 bool UnlockChild(WorldComponent& self, int configId);
 bool UnlockFirstChild(WorldComponent& self);
 
+// Every world's; see WorldSystem::CollectAtQuit.
+void CollectAtQuit(WorldComponent& self);
+
 }  // namespace WorldComponentSystem
 
 // The world on screen in the entity's scene. Empty until the worlds are built or loaded.

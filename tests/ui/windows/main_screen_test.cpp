@@ -157,6 +157,26 @@ TEST_F(MainScreenTest, TheCollectingGiftPressesTheSaleButton) {
     EXPECT_GE(Player().Money(), 1000);
 }
 
+// The gift collects what waited then, and the quit what came after.
+TEST_F(MainScreenTest, AQuitWhileTheCollectingGiftRunsPaysEachAmountOnce) {
+    WorldViewSystem::Hide(CurrentWorld().Require<WorldView>());  // no sales but the test's own
+    AchievementComponentSystem::Activate(CurrentWorld().Require<AchievementComponent>(), kFar, kFar);
+    const auto points = [] {
+        return MembersOf<Achievement>(CurrentWorld().Require<AchievementComponent>()).front()->totalAchievementPoint;
+    };
+    const auto& gifts = Root::Scene().Require<FlyingObjectComponent>();
+    Play({"money 0"});
+    WorldSystem::AddMoney(CurrentWorld(), 1e6);
+    FlyingObjectSystem::ClaimActionAdReward(
+        *FlyingObjectComponentSystem::GetChild(gifts, EFlyingObjectType::AutomaticCollection));
+    Play({"wait 2"});
+    ASSERT_EQ(Player().Money(), 1e6);
+    WorldSystem::AddMoney(CurrentWorld(), 5e5);
+    Play({"restart"});
+    EXPECT_EQ(Player().Money(), 1.5e6);
+    EXPECT_EQ(points(), 1.5e6);
+}
+
 TEST_F(MainScreenTest, ThePointerLeadsToAStreetThatCanBeBought) {
     const char* const hidden = "hidden E_NewProductionLineUnlockInfoButton";
     Play({"money 1e30", hidden});

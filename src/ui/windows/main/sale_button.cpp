@@ -54,9 +54,7 @@ void OnSale(ESSaleBtn& self) {
     const double amount = WorldSystem::ClearMoney(*CurrentWorldOf(self));
     if (!(amount > 0)) return;
 
-    GameStatsComponent& stats = GameStatsOf(self);
-    stats.hasSecondClickSaleBtn |= stats.hasClickSaleBtn;
-    stats.hasClickSaleBtn = true;
+    GameStatsComponentSystem::RecordSaleCollection(GameStatsOf(self));
     Refresh(self);
 
     EntityScene& scene = self.DomainScene();
