@@ -42,6 +42,8 @@ TEST_F(TheWorlds, SaleMoneyIsRoundedOnlyWhenCollectedAndIsNotSaved) {
 
     Restart();
     WorldSystem::AddMoney(GetWorld(), 100);
+    GoAway(5);  // saves, and leaves the takings waiting
+    EXPECT_EQ(GetWorld().saleMoney, 100);
     Crash();
     Start();
     EXPECT_EQ(WorldSystem::ClearMoney(GetWorld()), 0);
