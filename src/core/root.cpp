@@ -49,9 +49,10 @@ void Root::Pause(bool pauseStatus) { EntityEventSystem::Publish(*scene_, AppPaus
 
 void Root::Dispose() {
     // First, while the tree is whole. A failure to settle must not cost the save.
-    const auto* save = EntityEventSystem::Find<SaveHooks>();
-    if (save && save->settleBeforeQuit) LogPrinter::Guard([&] { save->settleBeforeQuit(*scene_); });
-    SaveImmediate();
+    if (const auto* save = EntityEventSystem::Find<SaveHooks>()) {
+        if (save->settleBeforeQuit) LogPrinter::Guard([&] { save->settleBeforeQuit(*scene_); });
+        save->saveImmediate();
+    }
     scene_->Dispose();
 }
 

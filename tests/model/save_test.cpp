@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
 
 #include "core/serialization/serialize_helper.h"
+#include "engine/assets/file.h"
 #include "engine/services/checked_file.h"
 #include "features/boosts/side_bar_ad.h"
 #include "features/boosts/side_bar_selective_feature.h"
@@ -43,11 +43,7 @@ Bytes Inserted(Bytes bytes, std::size_t at) {
 }
 
 // A file of tests/fixtures/saves.
-std::string FixtureText(const std::string& name) {
-    std::ifstream file(FIXTURES_DIR "/saves/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    return {std::istreambuf_iterator<char>(file), {}};
-}
+std::string FixtureText(const std::string& name) { return engine::ReadTextFile(FIXTURES_DIR "/saves/" + name); }
 
 Bytes Fixture(const std::string& name) {
     const std::string text = FixtureText(name);
