@@ -22,6 +22,7 @@
 #include "features/store/profit_boost.h"
 #include "features/store/time_wrap.h"
 #include "features/time_cycle/time_cycle.h"
+#include "model/economy/offline_revenue.h"
 #include "model/feature_context.h"
 #include "model/player/game_stats.h"
 #include "model/player/player_info.h"
@@ -172,6 +173,7 @@ void ListModelHandlers(TypeList& types) {
     types.Event(CheckIllustratedEventUnlockChild);
     types.Event(ProducerSetItemEventUnlockIllustrated);
     types.Event(ProducerReplaceItemEventUnlockIllustrated);
+    types.Event(AppPauseEventHoldLoginTime);
 }
 
 void ListTimerHandlers(TypeList& types) {
@@ -330,6 +332,17 @@ void ListWindows(TypeList& types) {
     types.Add(UISideBarSelectiveFeatureEventHandler());
 }
 
+// What the player has been shown as theirs, and the save does not hold, is paid. Each part apart, so that one failure
+// costs no other.
+void SettleBeforeQuit(EntityScene& scene) {
+    if (auto* worlds = scene.GetComponent<WorldComponent>()) {
+        LogPrinter::Guard([&] { WorldComponentSystem::CollectAtQuit(*worlds); });
+    }
+    if (auto* offline = scene.GetComponent<OfflineRevenueComponent>()) {
+        LogPrinter::Guard([&] { OfflineRevenueComponentSystem::ClaimAtQuit(*offline); });
+    }
+}
+
 // The ways in which a lower layer reaches a higher one.
 void WireHooks(TypeList& types) {
     types.Add(NumericWatcherAttribute{NumericTypeExample::Speed, NumericWatcherExample});
@@ -354,10 +367,7 @@ void ListModelTypes(TypeList& types) {
     types.Add(SaveHooks{
         .addSaveIO = [](EntityScene& scene) { scene.AddComponent<SaveIOComponent>(); },
         .saveImmediate = [] { SaveIOComponentSystem::SaveImmediate(SaveIOComponent::Instance()); },
-        .settleBeforeQuit =
-            [](EntityScene& scene) {
-                if (auto* worlds = scene.GetComponent<WorldComponent>()) WorldComponentSystem::CollectAtQuit(*worlds);
-            },
+        .settleBeforeQuit = SettleBeforeQuit,
     });
 }
 

@@ -96,10 +96,13 @@ TEST_F(Economy, IncomePerSecondCountsConfirmedProducersAndTheRareItemInProductio
 TEST_F(Economy, AnAbsencePaysItsWholePeriodsUpToTheLimit) {
     Start();
     Open(1);
-    constexpr double kPeriod = 3.5 * 10;
-    for (const auto [seconds, periods] : {std::pair{59, 0}, {119, 1}, {120, 2}, {100'000, 60}, {-600, -10}}) {
-        Restart(seconds);
-        EXPECT_EQ(GetRewardValue(Offline()), kPeriod * periods) << seconds;
+    // The second street earns while the player looks at the first.
+    for (const double incomePerSecond : {3.5, 3.5 + 97'000.0 / 2}) {
+        if (incomePerSecond > 3.5) Open(5);
+        for (const auto [seconds, periods] : {std::pair{59, 0}, {119, 1}, {120, 2}, {100'000, 60}, {-600, -10}}) {
+            Restart(seconds);
+            EXPECT_EQ(GetRewardValue(Offline()), incomePerSecond * 10 * periods) << seconds;
+        }
     }
 }
 
@@ -120,6 +123,32 @@ TEST_F(Economy, TheOfflineRewardIsKeptUntilItIsClaimedOnce) {
     EXPECT_EQ(GetRewardValue(Offline()), 35);
     ClaimReward(Offline());
     EXPECT_EQ(Player().Money(), 245);
+}
+
+// Each start here works the offer out as its window would, and shows none.
+TEST_F(Economy, AQuitPaysAnOfferThatIsWorkedOutAndNotClaimedOnce) {
+    const struct {
+        const char* quit;
+        bool isWorkedOut, isClaimed;
+    } cases[] = {{"before it is worked out", false, false},
+                 {"before its window shows", true, false},
+                 {"after it is claimed", true, true}};
+    for (const auto& [quit, isWorkedOut, isClaimed] : cases) {
+        SCOPED_TRACE(quit);
+        services.files->files.clear();
+        Start();
+        Open(1);
+        Player().SetMoney(0);
+        Restart(120);
+        if (!isWorkedOut) std::tie(Offline().cacheRewardValue, Offline().hasCalculated) = std::tuple(0, false);
+        if (isClaimed) ClaimReward(Offline());
+
+        Restart();
+        ClaimReward(Offline());
+        EXPECT_EQ(Player().Money(), 70);
+        Restart();
+        EXPECT_EQ(GetRewardValue(Offline()), 0);
+    }
 }
 
 }  // namespace

@@ -46,6 +46,13 @@ void TapTimes(Session& session, const Arguments& arguments) {
     }
 }
 
+void AwayOrQuit(Session& session, const Arguments& arguments) {
+    if (!arguments.Has(1)) return session.Away(arguments.Number(0));
+    if (arguments[1] != "restart") throw Failure("'" + arguments[1] + "' is not restart");
+    session.QuitFromAway(arguments.Number(0));
+    session.Start();
+}
+
 }  // namespace
 
 void AddPlayerCommands(Commands& commands) {
@@ -65,8 +72,8 @@ void AddPlayerCommands(Commands& commands) {
         session.GetEngine().GetInput().Type(arguments.From(0));
         session.Step();
     });
-    commands.Add("away S", "loses focus, and regains it S seconds later",
-                 [](Session& session, const Arguments& arguments) { session.Away(arguments.Number(0)); });
+    commands.Add("away S [restart]", "loses focus, and regains it S seconds later, or then quits and starts again",
+                 AwayOrQuit);
     commands.Add("restart [S]", "quits, and starts again S seconds later",
                  [](Session& session, const Arguments& arguments) {
                      session.Restart(arguments.Has(0) ? arguments.Number(0) : 0);

@@ -112,6 +112,12 @@ void Session::Away(double seconds) {
     Step();
 }
 
+void Session::QuitFromAway(double seconds) {
+    GetEngine().SetFocused(false);
+    services_.clock->AdvanceSeconds(seconds);
+    Quit();
+}
+
 void Session::Restart(double seconds) {
     Quit();
     services_.clock->AdvanceSeconds(seconds);

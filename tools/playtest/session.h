@@ -47,6 +47,8 @@ public:
     void Step();
     void Wait(double seconds);
     void Away(double seconds);
+    // Loses focus, and quits that much later without regaining it.
+    void QuitFromAway(double seconds);
     void Restart(double seconds);
     // The two halves of a restart, for doing something to the data folder in between.
     void Quit();

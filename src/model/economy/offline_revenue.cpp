@@ -49,4 +49,8 @@ void ClaimReward(OfflineRevenueComponent& self) { Pay(self, self.cacheRewardValu
 
 void ClaimAdReward(OfflineRevenueComponent& self) { Pay(self, GetAdRewardValue(self)); }
 
+void ClaimAtQuit(OfflineRevenueComponent& self) {
+    if (self.cacheRewardValue > 0) ClaimReward(self);
+}
+
 }  // namespace game::OfflineRevenueComponentSystem

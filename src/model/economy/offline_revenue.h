@@ -26,6 +26,9 @@ void CalRewardValue(OfflineRevenueComponent& self);
 
 void ClaimReward(OfflineRevenueComponent& self);
 void ClaimAdReward(OfflineRevenueComponent& self);
+// At a quit: a reward worked out and not yet claimed has been offered, and closing its window would pay it. So does
+// this, without showing or playing anything. One not yet worked out is left to the next start.
+void ClaimAtQuit(OfflineRevenueComponent& self);
 
 }  // namespace OfflineRevenueComponentSystem
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/root.h"
 #include "core/serialization/serialize_helper.h"
 #include "core/time/time_scale_component.h"
 #include "core/time/timer_invoke_type.h"
@@ -14,13 +15,14 @@ namespace SaveIOComponentSystem {
 namespace {
 
 // The absence that led up to this start is measured from the old stamp, which has to last until that has been done.
-void StampLoginTime(const EntityScene& scene) {
-    const auto* offline = scene.GetComponent<OfflineRevenueComponent>();
-    if (offline && offline->hasCalculated) PlayerOf(scene).SaveLastLoginTime();
+// The absence that goes on behind another window is measured from the stamp of the save made as the player left.
+void StampLoginTime(const SaveIOComponent& self) {
+    const auto* offline = self.DomainScene().GetComponent<OfflineRevenueComponent>();
+    if (offline && offline->hasCalculated && !self.isPaused) PlayerOf(self).SaveLastLoginTime();
 }
 
 void Write(SaveIOComponent& self, game::Save& save) {
-    StampLoginTime(self.DomainScene());
+    StampLoginTime(self);
     const std::string path = GetSaveFilePath(save.index);
     engine::Bytes bytes = SerializeHelper::Serialize(save);
     SaveFiles::Replace(path, bytes);
@@ -89,5 +91,9 @@ game::Save& LoadByte(SaveIOComponent& self, std::span<const std::uint8_t> bytes)
 }  // namespace SaveIOComponentSystem
 
 void SaveFileTimer(SaveIOComponent& io) { SaveIOComponentSystem::Save(io); }
+
+void AppPauseEventHoldLoginTime(EntityScene& scene, const AppPauseEvent& event) {
+    if (auto* io = scene.GetComponent<SaveIOComponent>()) io->isPaused = event.isPause;
+}
 
 }  // namespace game

@@ -9,6 +9,8 @@
 
 namespace game {
 
+struct AppPauseEvent;
+
 struct SaveIOComponent final : Entity, HasInstance<SaveIOComponent> {
     void Awake() { SetInstance(); }
 
@@ -16,6 +18,7 @@ struct SaveIOComponent final : Entity, HasInstance<SaveIOComponent> {
     std::int64_t saveInterval = 60'000;  // milliseconds of unpaused play
     Ref<SaveComponent> saveComponent;
     std::vector<std::uint8_t> lastGoodBytes;  // as last loaded or written; the next write keeps them beside the save
+    bool isPaused = false;                    // the game stands still behind another window
 };
 
 namespace SaveIOComponentSystem {
@@ -41,5 +44,9 @@ game::Save& LoadByte(SaveIOComponent& self, std::span<const std::uint8_t> bytes)
 }  // namespace SaveIOComponentSystem
 
 void SaveFileTimer(SaveIOComponent& io);
+
+// While the game stands paused behind another window the player is away, so a save then (the one at a quit) keeps the
+// last-login time of the save made as they left: the next start pays the whole absence.
+void AppPauseEventHoldLoginTime(EntityScene& scene, const AppPauseEvent& event);
 
 }  // namespace game

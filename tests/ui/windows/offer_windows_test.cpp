@@ -8,6 +8,7 @@
 #include "features/feature_parts.h"
 #include "features/gifts/flying_object.h"
 #include "features/offers/side_bar_information.h"
+#include "model/economy/offline_revenue.h"
 #include "tests/support/play_test.h"
 #include "tests/support/viewless_game.h"
 #include "tools/playtest/game_state.h"
@@ -202,6 +203,57 @@ TEST_F(OfferWindows, AnAbsenceIsPaidOnce) {
           "restart " + tenPeriods, "wait 1", "open UI_CurrencyBar"});
     WatchAtTheFourthTry("UI_OfflineRevenue", "E_AdCurrencyValueButton");
     EXPECT_NEAR(Player().Money(), reward * terms.OfflineRevenueAdMul, 0.5);
+}
+
+// Closing the offer's window takes it, and the game has no other way to turn it down, so a quit takes it too: once,
+// plainly, beside the takings that the quit collects.
+TEST_F(OfferWindows, AQuitLosesNoOfflineOffer) {
+    const OfflineRevenueConfig terms = Config().TbOfflineRevenueConfig;
+    const int tenPeriods = 10 * terms.OfflineRevenueCalDuration + 1;
+    const double reward = IncomeOfSeconds(10 * terms.OfflineRevenueMul);
+    const struct {
+        const char* quit;
+        int away;
+        std::vector<std::string> beforeTheQuit;
+    } cases[] = {
+        {"with the offer open", tenPeriods, {"wait 1", "shown UI_OfflineRevenue"}},
+        {"during its advertisement",
+         tenPeriods,
+         {"wait 1", "tap UI_OfflineRevenue/E_AdCurrencyValueButton", "wait 2", "shown Advertisement"}},
+        {"with no offer", 0, {"wait 1", "hidden UI_OfflineRevenue"}},
+    };
+    for (const auto& [quit, away, beforeTheQuit] : cases) {
+        SCOPED_TRACE(quit);
+        session.Restart(away);
+        for (const std::string& line : beforeTheQuit) session.Execute(line);
+        const double owed = Player().Money() + playtest::CurrentWorld().saleMoney + (away > 0 ? reward : 0);
+
+        Play({"restart", "wait 1", "hidden UI_OfflineRevenue"});
+        EXPECT_NEAR(Player().Money(), owed, 1);
+    }
+}
+
+// Nothing is earned while the game stands paused behind another window, and a quit then leaves the player's
+// last-login time as it was when they left.
+TEST_F(OfferWindows, AQuitBehindAnotherWindowIsPaidTheWholeAbsenceAtTheNextStart) {
+    const OfflineRevenueConfig terms = Config().TbOfflineRevenueConfig;
+    const auto rewardOf = [&](int seconds) {
+        return IncomeOfSeconds(terms.OfflineRevenueMul * (seconds / terms.OfflineRevenueCalDuration));
+    };
+    for (const int seconds : {0, 14 * 60 + 30, terms.OfflineRevenueMaxDuration + 3600}) {
+        SCOPED_TRACE(seconds);
+        Play({"away " + std::to_string(seconds) + " restart", "wait 1"});
+        auto& offline = Root::Scene().Require<OfflineRevenueComponent>();
+        EXPECT_NEAR(OfflineRevenueComponentSystem::GetRewardValue(offline),
+                    rewardOf(std::min(seconds, terms.OfflineRevenueMaxDuration)), 0.5);
+        if (seconds > 0) Decline("UI_OfflineRevenue");
+    }
+
+    // Back in front before the quit, as before: the return makes the offer, and the quit pays it.
+    Play({"money 0", "away 600", "wait 1", "shown UI_OfflineRevenue"});
+    const double owed = rewardOf(600) + playtest::CurrentWorld().saleMoney;
+    Play({"restart", "wait 1", "hidden UI_OfflineRevenue"});
+    EXPECT_NEAR(Player().Money(), owed, 1);
 }
 
 TEST_F(OfferWindows, ARestPaysOnceAndThenIsOver) {
