@@ -14,27 +14,65 @@ window_called() { xdotool search --sync --onlyvisible --name "$1"; }
 complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" 2>&1) && fail "ran with no display"
 [[ $complaint == *display* && $complaint != *$'\n'* ]] || fail "with no display: $complaint"
 
-# Clicks where the first popup's button and the sale button stand, for a while. A signal is a clean quit.
-play_by_mouse() {
+save=$XDG_DATA_HOME/SnackLane/SaveFile1.data
+
+# Starts the game and clicks, for a while, at each of these heights: 448 is the first popup's button, 590 the sale
+# button.
+start_clicking_at() {
     "$game" 2>"$XDG_DATA_HOME/log" &
+    game_pid=$!
     window=$(window_called 'Snack Lane')
     xdotool windowsize --sync "$window" 360 640
     for _ in {1..12}; do
-        for y in 448 590; do xdotool mousemove --window "$window" 180 $y click 1 sleep 0.4; done
+        for y in "$@"; do xdotool mousemove --window "$window" 180 "$y" click 1 sleep 0.4; done
     done
-    kill -TERM $!
-    wait $! || fail "did not quit cleanly: $(<"$XDG_DATA_HOME/log")"
+}
+
+# A signal is a clean quit.
+quit_by() {
+    kill -"$1" $game_pid
+    wait $game_pid || fail "did not quit cleanly on SIG$1: $(<"$XDG_DATA_HOME/log")"
     if grep -i error "$XDG_DATA_HOME/log"; then fail "logged an error"; fi
 }
 
-saved_state() { "$playtest" --data "$(dirname "$(find "$XDG_DATA_HOME" -name 'SaveFile1.data')")" - <<<state; }
+# Read from a copy, which playtest writes over when it quits.
+saved_state() {
+    local copy
+    copy=$(mktemp -d -p "$XDG_DATA_HOME")
+    cp "$save" "$copy"
+    "$playtest" --data "$copy" - <<<state
+}
+saved_money() { [[ $(saved_state) =~ \"money\":\ ([0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
+processor_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # Only the popup's button starts the truck, and only its sales put money in the wallet, collected by the sale button or
 # at the quit. A slow machine needs longer.
 for round in {1..5}; do
-    play_by_mouse
-    [[ $(saved_state) =~ \"money\":\ [1-9] ]] && break
+    start_clicking_at 448 590
+    quit_by TERM
+    (($(saved_money) > 0)) && break
     ((round < 5)) || fail "the mouse started nothing: $(saved_state)"
+done
+
+# Behind another window the game saves at once and sleeps, the takings still waiting on the sale button. A hang-up, as
+# from a closed terminal, quits it there as cleanly as any signal, and the last save collects them.
+for round in {1..5}; do
+    rm -rf "$(dirname "$save")"
+    start_clicking_at 448
+    written=$(stat -c %y "$save" 2>/dev/null || true)
+    "$one_button" &
+    other_pid=$!
+    xdotool windowfocus --sync "$(window_called 'One Button')"
+    for _ in {1..50}; do [[ $(stat -c %y "$save") != "$written" ]] && break || sleep 0.2; done
+    kill -0 $game_pid || fail "the game ended behind another window"
+    [[ $(stat -c %y "$save") != "$written" ]] || fail "losing the focus wrote no save"
+    [[ $(saved_money) == 0 ]] || fail "losing the focus collected the takings: $(saved_state)"
+    ticks=$(processor_ticks $game_pid) && sleep 2
+    (($(processor_ticks $game_pid) - ticks < 10)) || fail "the game went on behind another window"
+    quit_by HUP
+    kill $other_pid 2>/dev/null || true
+    (($(saved_money) > 0)) && break
+    ((round < 5)) || fail "the last save holds no takings: $(saved_state)"
 done
 
 # A click finds its button in a window that is too wide: the screen is then 360 x 640, from x = 270 to 630.

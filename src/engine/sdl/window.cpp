@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -29,6 +30,31 @@ int OpeningHeight() {
     return std::clamp(height, kSmallestHeight, int(kMinLayoutHeight));
 }
 
+// A closed terminal hangs up on the game, which is a quit like any other. SDL turns SIGINT and SIGTERM into its quit
+// event, waking the wait for events to do so, and it does the same for a hang-up passed on as SIGTERM.
+void PassOnHangUp(int /*signal*/) { std::raise(SIGTERM); }
+
+bool HasHandler(int signal) {
+    struct sigaction current{};
+    return sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN;
+}
+
+// A hang-up that is ignored (nohup) or handled already is left so, and so is one that SDL would not hear as SIGTERM.
+void CatchHangUp() {
+    struct sigaction hangUp{};
+    if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_DFL || !HasHandler(SIGTERM)) return;
+    hangUp.sa_handler = PassOnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    hangUp.sa_flags = 0;
+    sigaction(SIGHUP, &hangUp, nullptr);
+}
+
+// Once SDL is gone, SIGTERM ends the process as it comes.
+void ReleaseHangUp() {
+    struct sigaction hangUp{};
+    if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == PassOnHangUp) std::signal(SIGHUP, SIG_DFL);
+}
+
 // Left to itself, SDL falls back on a driver that shows nothing.
 bool StartVisibleVideo() {
     if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -44,9 +70,13 @@ bool StartVisibleVideo() {
 Window::VideoScope::VideoScope() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!StartVisibleVideo()) throw std::runtime_error("there is no display to open a window on");
+    CatchHangUp();
 }
 
-Window::VideoScope::~VideoScope() { SDL_Quit(); }
+Window::VideoScope::~VideoScope() {
+    ReleaseHangUp();
+    SDL_Quit();
+}
 
 Window::Window(const std::string& title) {
     const int height = OpeningHeight();
@@ -88,7 +118,7 @@ void Window::PumpEvents(Engine& engine) {
 
 void Window::OnEvent(const SDL_Event& event, Engine& engine) {
     switch (event.type) {
-        case SDL_QUIT:  // Also SIGINT and SIGTERM.
+        case SDL_QUIT:  // Also SIGINT, SIGTERM and SIGHUP.
             return engine.RequestQuit();
         case SDL_WINDOWEVENT:
             return OnWindowEvent(event.window, engine);
