@@ -7,7 +7,7 @@ BUILD_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin sox fonts-quicksand fonts-droid-fallback
 )
-TEST_PACKAGES=(libclang-rt-19-dev llvm-19 clang-format-19 xvfb xauth xdotool)
+TEST_PACKAGES=(libclang-rt-19-dev llvm-19 clang-format-19 xvfb xauth xdotool x11-utils)
 
 # Installs those of the named packages that are missing. With none missing, apt is not asked at all.
 install_missing() {

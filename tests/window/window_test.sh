@@ -54,8 +54,19 @@ for round in {1..5}; do
     ((round < 5)) || fail "the mouse started nothing: $(saved_state)"
 done
 
-# Behind another window the game saves at once and sleeps, the takings still waiting on the sale button. A hang-up, as
-# from a closed terminal, quits it there as cleanly as any signal, and the last save collects them.
+# Out of sight the game saves at once and sleeps while it still runs, the takings still waiting on the sale button.
+saved_and_asleep() {
+    for _ in {1..50}; do [[ $(stat -c %y "$save") != "$written" ]] && break || sleep 0.2; done
+    kill -0 $game_pid || fail "the game ended $1"
+    [[ $(stat -c %y "$save") != "$written" ]] || fail "$1, the game wrote no save"
+    [[ $(saved_money) == 0 ]] || fail "$1, the game collected the takings: $(saved_state)"
+    ticks=$(processor_ticks $game_pid) && sleep 2
+    (($(processor_ticks $game_pid) - ticks < 10)) || fail "the game went on $1"
+    written=$(stat -c %y "$save")
+}
+
+# Behind another window, and then back and minimised, which is what a window manager reports as the window's state.
+# A hang-up, as from a closed terminal, quits it there as cleanly as any signal, and the last save collects the takings.
 for round in {1..5}; do
     rm -rf "$(dirname "$save")"
     start_clicking_at 448
@@ -63,12 +74,10 @@ for round in {1..5}; do
     "$one_button" &
     other_pid=$!
     xdotool windowfocus --sync "$(window_called 'One Button')"
-    for _ in {1..50}; do [[ $(stat -c %y "$save") != "$written" ]] && break || sleep 0.2; done
-    kill -0 $game_pid || fail "the game ended behind another window"
-    [[ $(stat -c %y "$save") != "$written" ]] || fail "losing the focus wrote no save"
-    [[ $(saved_money) == 0 ]] || fail "losing the focus collected the takings: $(saved_state)"
-    ticks=$(processor_ticks $game_pid) && sleep 2
-    (($(processor_ticks $game_pid) - ticks < 10)) || fail "the game went on behind another window"
+    saved_and_asleep "behind another window"
+    xdotool windowfocus --sync "$window"
+    xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+    saved_and_asleep "minimised"
     quit_by HUP
     kill $other_pid 2>/dev/null || true
     (($(saved_money) > 0)) && break
