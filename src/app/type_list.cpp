@@ -332,8 +332,8 @@ void ListWindows(TypeList& types) {
     types.Add(UISideBarSelectiveFeatureEventHandler());
 }
 
-// What the player has been shown as theirs, and the save does not hold, is paid. Each part apart, so that one failure
-// costs no other.
+// What the player has earned and the save does not hold is paid: the takings and a welcome-back offer worked out. Each
+// apart, so that one failure costs no other.
 void SettleBeforeQuit(EntityScene& scene) {
     if (auto* worlds = scene.GetComponent<WorldComponent>()) {
         LogPrinter::Guard([&] { WorldComponentSystem::CollectAtQuit(*worlds); });

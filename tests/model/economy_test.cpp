@@ -104,6 +104,10 @@ TEST_F(Economy, AnAbsencePaysItsWholePeriodsUpToTheLimit) {
             EXPECT_EQ(GetRewardValue(Offline()), incomePerSecond * 10 * periods) << seconds;
         }
     }
+
+    Tune([](Tables& tables) { tables.TbOfflineRevenueConfig.OfflineRevenueCalDuration = 0; });
+    Restart(120);
+    EXPECT_EQ(GetRewardValue(Offline()), 0);
 }
 
 TEST_F(Economy, TheOfflineRewardIsKeptUntilItIsClaimedOnce) {
@@ -125,27 +129,30 @@ TEST_F(Economy, TheOfflineRewardIsKeptUntilItIsClaimedOnce) {
     EXPECT_EQ(Player().Money(), 245);
 }
 
-// Each start here works the offer out as its window would, and shows none.
+// Each start here works the offer out as its window would, and shows none. A clock set back owes nothing.
 TEST_F(Economy, AQuitPaysAnOfferThatIsWorkedOutAndNotClaimedOnce) {
     const struct {
         const char* quit;
+        int away;
         bool isWorkedOut, isClaimed;
-    } cases[] = {{"before it is worked out", false, false},
-                 {"before its window shows", true, false},
-                 {"after it is claimed", true, true}};
-    for (const auto& [quit, isWorkedOut, isClaimed] : cases) {
+        double owed;
+    } cases[] = {{"before it is worked out", 120, false, false, 70},
+                 {"before its window shows", 120, true, false, 70},
+                 {"after it is claimed", 120, true, true, 70},
+                 {"after the clock went back", -120, true, false, 0}};
+    for (const auto& [quit, away, isWorkedOut, isClaimed, owed] : cases) {
         SCOPED_TRACE(quit);
         services.files->files.clear();
         Start();
         Open(1);
-        Player().SetMoney(0);
-        Restart(120);
+        Player().SetMoney(1000);
+        Restart(away);
         if (!isWorkedOut) std::tie(Offline().cacheRewardValue, Offline().hasCalculated) = std::tuple(0, false);
         if (isClaimed) ClaimReward(Offline());
 
         Restart();
-        ClaimReward(Offline());
-        EXPECT_EQ(Player().Money(), 70);
+        if (GetRewardValue(Offline()) > 0) ClaimReward(Offline());
+        EXPECT_EQ(Player().Money(), 1000 + owed);
         Restart();
         EXPECT_EQ(GetRewardValue(Offline()), 0);
     }

@@ -18,8 +18,9 @@ save=$XDG_DATA_HOME/SnackLane/SaveFile1.data
 
 # Starts the game and clicks, for a while, at each of these heights: 448 is the first popup's button, 590 the sale
 # button.
+# A hang-up that this script was started to ignore (nohup) must still reach the game.
 start_clicking_at() {
-    "$game" 2>"$XDG_DATA_HOME/log" &
+    env --default-signal=HUP "$game" 2>"$XDG_DATA_HOME/log" &
     game_pid=$!
     window=$(window_called 'Snack Lane')
     xdotool windowsize --sync "$window" 360 640
@@ -42,7 +43,7 @@ saved_state() {
     cp "$save" "$copy"
     "$playtest" --data "$copy" - <<<state
 }
-saved_money() { [[ $(saved_state) =~ \"money\":\ ([0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
+saved_money() { [[ $(saved_state) =~ \"money\":\ ([0-9]+) ]] && echo "${BASH_REMATCH[1]}" || echo -1; }
 processor_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # Only the popup's button starts the truck, and only its sales put money in the wallet, collected by the sale button or

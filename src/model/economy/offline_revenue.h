@@ -26,8 +26,8 @@ void CalRewardValue(OfflineRevenueComponent& self);
 
 void ClaimReward(OfflineRevenueComponent& self);
 void ClaimAdReward(OfflineRevenueComponent& self);
-// At a quit: a reward worked out and not yet claimed has been offered, and closing its window would pay it. So does
-// this, without showing or playing anything. One not yet worked out is left to the next start.
+// At a quit: a reward worked out and not yet claimed is paid as closing its window pays it, whether or not the window
+// has shown yet, and nothing is shown or played. One not yet worked out is left to the next start.
 void ClaimAtQuit(OfflineRevenueComponent& self);
 
 }  // namespace OfflineRevenueComponentSystem

@@ -46,7 +46,8 @@ game::Save& LoadByte(SaveIOComponent& self, std::span<const std::uint8_t> bytes)
 void SaveFileTimer(SaveIOComponent& io);
 
 // While the game stands paused behind another window the player is away, so a save then (the one at a quit) keeps the
-// last-login time of the save made as they left: the next start pays the whole absence.
+// last-login time of the save made as they left: the next start pays the whole absence. The engine reports the loss of
+// focus, whose save stamps the time, before the pause, and the end of the pause before the focus is back.
 void AppPauseEventHoldLoginTime(EntityScene& scene, const AppPauseEvent& event);
 
 }  // namespace game

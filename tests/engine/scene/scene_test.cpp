@@ -148,6 +148,15 @@ TEST_F(SceneTest, PathsFindInactiveObjectsAndSiblingsKeepTheirOrder) {
     EXPECT_EQ(top.Find("产品"), second);
 }
 
+// The first frame after a pause measures the whole pause, which is not play.
+TEST_F(SceneTest, AFrameCountsAThirdOfASecondAtMost) {
+    for (const auto [measured, counted] : {std::pair{0.1f, 0.1f}, {840.0f, 1.0f / 3}, {-1.0f, 0.0f}}) {
+        engine.Step(measured);
+        EXPECT_EQ(engine.DeltaTime(), counted) << measured;
+    }
+    EXPECT_DOUBLE_EQ(engine.Time(), double(0.1f) + double(1.0f / 3));
+}
+
 TEST_F(SceneTest, FocusIsReportedOnlyOnAChangeAndQuitOnlyOnce) {
     scene.Create("a").Add<Probe>(steps);
     TakeSteps();

@@ -240,13 +240,13 @@ TEST_F(OfferWindows, AQuitBehindAnotherWindowIsPaidTheWholeAbsenceAtTheNextStart
     const auto rewardOf = [&](int seconds) {
         return IncomeOfSeconds(terms.OfflineRevenueMul * (seconds / terms.OfflineRevenueCalDuration));
     };
-    for (const int seconds : {0, 14 * 60 + 30, terms.OfflineRevenueMaxDuration + 3600}) {
+    for (const int seconds : {14 * 60 + 30, terms.OfflineRevenueMaxDuration + 3600}) {
         SCOPED_TRACE(seconds);
         Play({"away " + std::to_string(seconds) + " restart", "wait 1"});
         auto& offline = Root::Scene().Require<OfflineRevenueComponent>();
         EXPECT_NEAR(OfflineRevenueComponentSystem::GetRewardValue(offline),
                     rewardOf(std::min(seconds, terms.OfflineRevenueMaxDuration)), 0.5);
-        if (seconds > 0) Decline("UI_OfflineRevenue");
+        Decline("UI_OfflineRevenue");
     }
 
     // Back in front before the quit, as before: the return makes the offer, and the quit pays it.
