@@ -70,8 +70,8 @@ void UseBoosts(Tables& tables) {
 void UseOffers(Tables& tables) {
     tables.TbSideBarInformation = MapTable<DocSideBarInformation>({
         {.Id = 1, .Value = 30, .RewardValue = 3},
-        {.Id = 2, .Value = 30, .RewardValue = 3},
-        {.Id = 3, .Value = 30, .RewardValue = 3},
+        {.Id = 2, .Value = 20, .RewardValue = 4},
+        {.Id = 3, .Value = 40, .RewardValue = 2},
     });
     tables.TbSideBarInformationConfig.SideBarInformationMaxCount = 2;
     tables.TbSideBarInformationConfig.SideBarInformationInterval = 5;

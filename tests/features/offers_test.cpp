@@ -1,4 +1,6 @@
 // The side bar's money offers and the piggy bank.
+#include <map>
+
 #include "features/offers/side_bar_information.h"
 #include "features/piggy_bank/piggy_bank.h"
 #include "tests/features/feature_test.h"
@@ -17,7 +19,12 @@ protected:
 };
 
 TEST_F(OfferTest, TheyComeOneIntervalApartWhileThereIsRoomAndAreNotSaved) {
-    StartWithFeatures();
+    Start();
+    Open(1);
+    Restart();
+    Wait(30);
+    EXPECT_THAT(Live(), IsEmpty()) << "before their gate";
+    LevelTo(GetProducer(1), kGateLevel);
     Wait(9);
     WatchAdvertisement(30);
     EXPECT_THAT(Live(), SizeIs(1));
@@ -37,16 +44,20 @@ TEST_F(OfferTest, TheyComeOneIntervalApartWhileThereIsRoomAndAreNotSaved) {
     EXPECT_THAT(Live(), SizeIs(1));
 }
 
-TEST_F(OfferTest, OneThatWasRemovedPaysNothingAndGivesItsRowBackOnlyOnce) {
+TEST_F(OfferTest, EachPaysByItsOwnRowAndOneThatWasRemovedPaysNothingAndGivesItsRowBackOnlyOnce) {
     Tune([](Tables& tables) { tables.TbSideBarInformationConfig.SideBarInformationMaxCount = 9; });
     StartWithFeatures();
     Wait(30);
     ASSERT_THAT(Live(), SizeIs(3));
 
-    SideBarInformation& offer = *Live()[0];
     LevelTo(GetProducer(1), 5);
-    EXPECT_EQ(SideBarInformationSystem::GetRewardValue(offer), 30 * Income());
-    EXPECT_EQ(SideBarInformationSystem::GetAdRewardValue(offer), 90 * Income());
+    const std::map<int, std::pair<double, double>> secondsOfIncome{{1, {30, 90}}, {2, {20, 80}}, {3, {40, 80}}};
+    for (const SideBarInformation* each : Live()) {
+        const auto [plain, watched] = secondsOfIncome.at(each->configId);
+        EXPECT_EQ(SideBarInformationSystem::GetRewardValue(*each), plain * Income()) << each->configId;
+        EXPECT_EQ(SideBarInformationSystem::GetAdRewardValue(*each), watched * Income()) << each->configId;
+    }
+    SideBarInformation& offer = *Live()[0];
     SideBarInformationSystem::Remove(offer);
     SideBarInformationSystem::Remove(offer);
     EXPECT_EQ(SideBarInformationSystem::GetAdRewardValue(offer), 0);
