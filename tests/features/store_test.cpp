@@ -27,13 +27,17 @@ protected:
     double price = 0;
 };
 
-TEST_F(StoreTest, GemsForAnAdvertisementRunOutUntilTheNextDay) {
+TEST_F(StoreTest, GemsForAnAdvertisementRunOutUntilTheNextDayWhichRefillsThemWhateverIsLeft) {
     const auto claim = [] { return GemTradeAdItemSystem::ClaimReward(GemTradeAdItemOf(Scene())); };
     EXPECT_TRUE(claim());
     EXPECT_TRUE(claim());
     Restart(60);
     EXPECT_FALSE(claim());
     EXPECT_EQ(Player().Gem(), 35);
+    Restart(24 * 3600);
+    EXPECT_EQ(GemTradeAdItemOf(Scene()).claimedRewardTimes, 2);
+
+    EXPECT_TRUE(claim());
     Restart(24 * 3600);
     EXPECT_EQ(GemTradeAdItemOf(Scene()).claimedRewardTimes, 2);
 }
