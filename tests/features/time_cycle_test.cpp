@@ -2,10 +2,15 @@
 
 #include <cstdlib>
 
+#include "features/boosts/side_bar_ad.h"
+#include "features/store/in_game_store.h"
+#include "model/save/save_io.h"
 #include "tests/features/feature_test.h"
 
 namespace game {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr double kHour = 3600;
 
@@ -37,6 +42,8 @@ TEST_F(TimeCycleTest, AStartGivesOneNewDayHoweverManyWereMissed) {
     StartAt(3, 27, 22);
     Restart(1.5 * kHour);
     EXPECT_EQ(NewDays(), 0);
+    Restart(0.5 * kHour);  // at midnight exactly
+    EXPECT_EQ(NewDays(), 1);
 
     Restart(72 * kHour);
     Wait(2);
@@ -65,6 +72,20 @@ TEST_F(TimeCycleTest, AnAdvertisementDoesNotHoldMidnightBack) {
     Skip(kHour - 2);
     WatchAdvertisement(5);
     EXPECT_EQ(NewDays(), 1);
+}
+
+// A save from before the store and the side-bar boosts: the start gives it them afresh once it is read.
+TEST_F(TimeCycleTest, ANewDayMetWhileASaveIsReadPassesByWhatTheSaveLacks) {
+    for (const EntityType* lacking : {&kEntityType<InGameStoreComponent>, &kEntityType<SideBarAdComponent>}) {
+        SCOPED_TRACE(lacking->Name());
+        services.files->files.clear();
+        StartAt(6, 1, 12);
+        std::erase_if(SaveComponentSystem::GetCurrent(*SaveIOComponent::Instance().saveComponent)->entities.value(),
+                      [&](const Owned<Entity>& entity) { return &entity->Type() == lacking; });
+        Restart(24 * kHour);
+        EXPECT_THAT(TakeTrace(), ElementsAre("DailyMidnightCycleEvent"));
+        Quit();
+    }
 }
 
 }  // namespace
