@@ -70,19 +70,22 @@ TEST_F(SideBarAdTest, AnEffectStandsStillWhileTheGameIsClosedAndResumesWithOneTi
     EXPECT_FALSE(IsCooling(Boost()));
 }
 
-TEST_F(SideBarAdTest, GemsBuyFiveUsesADay) {
-    Player().SetGem(1);
-    EXPECT_FALSE(SideBarAdSystem::ClaimGemReward(Boost()));
-    Player().SetGem(20);
-    for (int use = 0; use < 5; ++use) EXPECT_TRUE(SideBarAdSystem::ClaimGemReward(Boost()));
-    Wait(50);
-    EXPECT_FALSE(IsCooling(Boost()));
+TEST_F(SideBarAdTest, GemsBuyFiveUsesADayOfEachBoost) {
+    for (const ESideBarAdType type : {ESideBarAdType::DoubleIncome, ESideBarAdType::DoubleSpeed}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Player().SetGem(1);
+        EXPECT_FALSE(SideBarAdSystem::ClaimGemReward(Boost(type)));
+        Player().SetGem(20);
+        for (int use = 0; use < 5; ++use) EXPECT_TRUE(SideBarAdSystem::ClaimGemReward(Boost(type)));
+        Wait(50);
+        EXPECT_FALSE(IsCooling(Boost(type)));
 
-    Restart();
-    EXPECT_FALSE(SideBarAdSystem::ClaimGemReward(Boost()));
-    EXPECT_EQ(Player().Gem(), 10);
-    Restart(24 * 3600);
-    EXPECT_TRUE(SideBarAdSystem::ClaimGemReward(Boost()));
+        Restart();
+        EXPECT_FALSE(SideBarAdSystem::ClaimGemReward(Boost(type)));
+        EXPECT_EQ(Player().Gem(), 10);
+        Restart(24 * 3600);
+        EXPECT_TRUE(SideBarAdSystem::ClaimGemReward(Boost(type)));
+    }
 }
 
 namespace Selective = SideBarSelectiveFeatureSystem;
@@ -149,6 +152,21 @@ TEST_F(SelectiveBoostTest, ActsOnTheChosenOnlyAndAcrossARestart) {
     EXPECT_EQ(Price(1), prices[0]);
     EXPECT_THAT(Chosen(), ElementsAre(1));
     EXPECT_FALSE(Boost().hasChoseItems);
+}
+
+TEST_F(SelectiveBoostTest, GemsBuyFiveUsesOfTheEffectAndTheLastIsFollowedByNoDelay) {
+    StartWithFeatures();
+    Selective::ChooseItems(Boost());
+    const double price = Price();
+    Player().SetGem(20);
+    for (int use = 0; use < 5; ++use) EXPECT_TRUE(Selective::ClaimGemReward(Boost()));
+    EXPECT_FALSE(Selective::ClaimGemReward(Boost()));
+    EXPECT_EQ(Player().Gem(), 10);
+    Wait(49);
+    EXPECT_EQ(Price(), 3 * price);
+    Wait(1);
+    EXPECT_EQ(Price(), price);
+    EXPECT_FALSE(IsCooling(Boost()));
 }
 
 TEST_F(SelectiveBoostTest, TheOfferWaitsAfterItsGateADeclineAndEveryStart) {
