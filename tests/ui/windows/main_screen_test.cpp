@@ -140,11 +140,17 @@ TEST_F(MainScreenTest, OffersAreMadeOnceEach) {
     Play({"wait 0.5", "tap EG_LeftGroup", "wait 0.5", "shown UI_SideBarInformation", "hidden EG_LeftGroup/E_Button"});
 }
 
+// The last claim of the day keeps it away after that.
 TEST_F(MainScreenTest, TheGemButtonPaysAndStaysAwayForThreeMinutesOfTheDeviceClock) {
+    GemTradeAdItem& offer = GemTradeAdItemOf(Root::Scene());
+    offer.claimedRewardTimes = 2;
     InGameStoreComponentSystem::UIMainAdGemFeatureActivate(Root::Scene().Require<InGameStoreComponent>(), kFar, kFar);
-    Play({"gems 0", "wait 0.5", "tap ES_StoreAdGem", "wait 7", "hidden ES_StoreAdGem"});
-    EXPECT_EQ(Player().Gem(), GemTradeAdItemSystem::GetRewardValue(GemTradeAdItemOf(Root::Scene())));
-    Play({"away 170", "money 5", "hidden ES_StoreAdGem", "wait 10", "shown ES_StoreAdGem"});
+    Play({"gems 0", "wait 0.5"});
+    for (const char* const afterwards : {"shown ES_StoreAdGem", "hidden ES_StoreAdGem"}) {
+        Play({"tap ES_StoreAdGem", "wait 7", "hidden ES_StoreAdGem", "away 170", "close UI_OfflineRevenue", "money 5",
+              "hidden ES_StoreAdGem", "wait 10", afterwards});
+    }
+    EXPECT_EQ(Player().Gem(), 2 * GemTradeAdItemSystem::GetRewardValue(offer));
 }
 
 TEST_F(MainScreenTest, TheCollectingGiftPressesTheSaleButton) {

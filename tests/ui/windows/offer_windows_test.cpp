@@ -133,6 +133,7 @@ TEST_F(OfferWindows, ABoostShowsAsManyDishesAsWereDrawnAndIsDeclinedOrWatched) {
 
     Show<UISideBarSelectiveFeature>(boost);
     WatchAtTheFourthTry("UI_SideBarSelectiveFeature", "ES_AdBtn");
+    EXPECT_EQ(Declines(), 0);
     EXPECT_TRUE(SideBarSelectiveFeatureSystem::IsTakeEffect(boost, ViewlessGame::GetProducer(1)));
     EXPECT_LE(boost.actionTimer->restTime, SecondsToMilliseconds(boost.DocData().RewardDuration));
 }
@@ -178,14 +179,17 @@ TEST_F(OfferWindows, TheMainScreenOpensThem) {
     Play({"tap ES_SettingBtn", "wait 0.5", "shown UI_Setting"});
 }
 
-TEST_F(OfferWindows, ADeclinedGiftGivesNothingAndStartsTheWaitForTheNext) {
+TEST_F(OfferWindows, AGiftDeclinedOrWatchedStartsTheWaitForTheNextAndOnlyTheDeclineCounts) {
     Gifts().featureComponent->active = true;
-    ASSERT_FALSE(WrapRepeatedTimerSystem::HasTimer(*Gifts().reappearTimer));
-    Show<UIFlyingObjectGift>(*FlyingObjectComponentSystem::GetChild(Gifts(), EFlyingObjectType::FreeMoney));
-    Decline("UI_FlyingObjectGift");
-    EXPECT_EQ(Player().Money(), 0);
-    EXPECT_EQ(Declines(), 1);
-    EXPECT_TRUE(WrapRepeatedTimerSystem::HasTimer(*Gifts().reappearTimer));
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "declined");
+        WrapRepeatedTimerSystem::Stop(*Gifts().reappearTimer);
+        Show<UIFlyingObjectGift>(*FlyingObjectComponentSystem::GetChild(Gifts(), EFlyingObjectType::FreeMoney));
+        watched ? WatchAtTheFourthTry("UI_FlyingObjectGift", "ES_AdBtn") : Decline("UI_FlyingObjectGift");
+        EXPECT_EQ(Player().Money() > 0, watched);
+        EXPECT_EQ(Declines(), watched ? 0 : 1);
+        EXPECT_TRUE(WrapRepeatedTimerSystem::HasTimer(*Gifts().reappearTimer));
+    }
 }
 
 TEST_F(OfferWindows, AnAbsenceIsPaidOnce) {

@@ -118,6 +118,8 @@ TEST_F(Shop, FreeGemsRunOutAndComeBackWithTheNewDay) {
     GemTradeAdItem& offer = GemTradeAdItemOf(Root::Scene());
     offer.claimedRewardTimes = 1;
     Play({"open UI_InGameStore"});
+    EXPECT_THAT(playtest::ShownTexts(*playtest::RequireShown("ES_GemTradeAdItem/E_AdCountButton")),
+                testing::ElementsAre("1/" + std::to_string(offer.DocData().MaxTimes)));
     ExpectOnlyAWatchedAdPays("tap ES_GemTradeAdItem", [] { return Player().Gem() > 0; });
     Play({"tap UI_Reward/ES_CloseBtn2", "wait 0.5", "tap ES_GemTradeAdItem/E_AdCountGrayButton", "wait 6"});
     EXPECT_EQ(Player().Gem(), GemTradeAdItemSystem::GetRewardValue(offer));
