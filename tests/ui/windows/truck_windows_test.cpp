@@ -3,6 +3,7 @@
 
 #include "config/config_component.h"
 #include "core/root.h"
+#include "features/collection/illustrated.h"
 #include "model/player/player_info.h"
 #include "model/rules/level.h"
 #include "model/world/item.h"
@@ -18,6 +19,7 @@ namespace game {
 
 struct UIProducerReset;
 struct UIReplaceItem;
+struct UIShowReplaceItem;
 
 namespace {
 
@@ -134,6 +136,7 @@ TEST_F(TruckWindows, TrucksLeftWithTheirCardsFaceDownAreWelcomedInTurnAfterARest
         if (ConfigIdOf(*truck) == kFirstProducerId) continue;
         EXPECT_FALSE(FeatureGroup::IsManualAvailable(*truck));
         TurnACard();
+        EXPECT_EQ(Windows().GetWindow<UINewProducerChooseItem>()->choseTimes, 1) << "each truck's odds start afresh";
         Tap("UI_NewProducerChooseItem/ES_GetBtn");
         OpenUp();
         session_.Wait(0.3);
@@ -191,12 +194,29 @@ TEST_F(TruckWindows, ASwapOutlivesItsCustomerAndOnlyTheFirstIsFree) {
     Do("bindings");
 }
 
-TEST_F(TruckWindows, AMakeoverIsFreeOnceThenCostsGemsOrAnAdvertisement) {
+TEST_F(TruckWindows, ADishFliesToTheBookOnlyWhileTheBookIsOpenAndTheDishsRewardWaits) {
+    auto& book = playtest::CurrentWorld().Require<IllustratedComponent>();
+    Illustrated& card = *IllustratedComponentSystem::GetChild(book, Menu(1).itemId);
+    const struct {
+        bool isOpen, isPaid, flies;
+    } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
+    for (const auto [isOpen, isPaid, flies] : cases) {
+        SCOPED_TRACE(testing::Message() << "open " << isOpen << ", paid " << isPaid);
+        if (isOpen) IllustratedComponentSystem::Activate(book, 99, 99);
+        if (isPaid) IllustratedSystem::GetReward(card);
+        Show<UIShowReplaceItem>(Truck(1));
+        Tap("UI_ShowReplaceItem/ES_CloseBtn1");
+        Do(flies ? "shown OtherRoot/图鉴" : "hidden OtherRoot/图鉴");
+        session_.Wait(3);
+    }
+}
+
+TEST_F(TruckWindows, OnlyTheFirstTrucksFirstMakeoverIsFreeAndTheRestCostGemsOrAnAdvertisement) {
     const int price = Rows().TbProducerConfig.ResetGemCount;
-    const auto offerWithGems = [&](int gems) {
-        LevelToTheTop(Truck(1));
+    const auto offerWithGems = [&](int gems, int truck = 1) {
+        LevelToTheTop(Truck(truck));
         playtest::Player().SetGem(gems);
-        Show<UIProducerReset>(Truck(1));
+        Show<UIProducerReset>(Truck(truck));
     };
     offerWithGems(0);
     EXPECT_THAT(Texts("UI_ProducerReset/MiddleArea"), ElementsAre("Profit now: 100%", "Makeover 1"));
@@ -222,6 +242,17 @@ TEST_F(TruckWindows, AMakeoverIsFreeOnceThenCostsGemsOrAnAdvertisement) {
     Show<UIProducerReset>(Truck(1));  // the tables have no row for a fourth
     Tap("UI_ProducerReset/ES_CloseBtn1");
     Do("hidden UI_ProducerReset");
+
+    BuySecondTruck();
+    TurnACard();
+    Tap("UI_NewProducerChooseItem/ES_GetBtn");
+    OpenUp();
+    offerWithGems(price, 2);  // another truck pays for its first makeover too
+    Do("hidden UI_ProducerReset/E_GetButton");
+    Do("shown UI_ProducerReset/E_AdButton");
+    Tap("UI_ProducerReset/ES_GemBtn");
+    EXPECT_EQ(ResetCountOf(Truck(2)), 1);
+    EXPECT_EQ(playtest::Player().Gem(), 0);
     Do("bindings");
 }
 
