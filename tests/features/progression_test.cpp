@@ -97,39 +97,64 @@ TEST_F(AchievementTest, CollectionsFillTheChainInTurnOnceTheSwitchIsOn) {
     EXPECT_THAT(IdsOf(Chain().childToUpradeList), ElementsAre(2, 1, 3));
 }
 
-TEST_F(AchievementTest, OnlyAClaimedOneRaisesThePrice) {
+// The awards of the world on screen raise the prices in every world.
+TEST_F(AchievementTest, OnlyAClaimedOneOfThePriceKindRaisesThePrice) {
+    Tune([](Tables& tables) { tables.TbAchievement.Get(2).Type = AchievementItemType::CustomerIncrease; });
     StartWithFeatures();
-    const double price = Price();
+    Open(5);
+    const double prices[]{Price(), Price(5)};
     Collect(1000);
     Collect(500);
-    EXPECT_EQ(Price(), price);
+    EXPECT_EQ(Price(), prices[0]);
     EXPECT_EQ(AchievementComponentSystem::GetTotalRedDotCount(Chain()), 2);
 
     EXPECT_TRUE(AchievementSystem::LevelUp(Get(1)));
     Restart();
     EXPECT_FALSE(AchievementSystem::LevelUp(Get(1)));
-    EXPECT_EQ(Price(), price * 1.5);
     EXPECT_EQ(AchievementComponentSystem::GetTotalRedDotCount(Chain()), 1);
+    EXPECT_TRUE(AchievementSystem::LevelUp(Get(2)));
+    EXPECT_EQ(Price(), prices[0] * 1.5);
+    EXPECT_EQ(Price(5), prices[1] * 1.5);
+}
+
+// The window lists the four with the fewest points, so a reached one beyond them could not be claimed there.
+TEST_F(AchievementTest, OnlyTheFourListedCanLightTheDot) {
+    Tune([](Tables& tables) {
+        tables.TbAchievement.Get(3).NextId = 4;
+        std::vector<DocAchievement> rows = tables.TbAchievement.DataList();
+        rows.push_back({.Id = 4, .NextId = 5, .AchievementPoint = 100});
+        rows.push_back({.Id = 5, .AchievementPoint = 200});
+        tables.TbAchievement = MapTable<DocAchievement>(rows);
+    });
+    StartWithFeatures();
+    for (const double money : {1000, 500, 9000}) Collect(money);
+    EXPECT_THAT(IdsOf(Chain().childToUpradeList), ElementsAre(4, 5, 2, 1));
+    EXPECT_EQ(AchievementComponentSystem::GetTotalRedDotCount(Chain()), 2) << "the third is reached but not listed";
 }
 
 class CollectionBookTest : public FeatureTest {
 protected:
-    static IllustratedComponent& Book() { return GetWorld().Require<IllustratedComponent>(); }
+    static IllustratedComponent& Book(int worldId = 1) { return GetWorld(worldId).Require<IllustratedComponent>(); }
     static Illustrated& Entry(int itemId) { return *IllustratedComponentSystem::GetChild(Book(), itemId); }
-    static std::vector<int> Unlocked() {
+    static std::vector<int> Unlocked(int worldId = 1) {
         std::vector<int> ids;
-        for (const Illustrated* entry : UnlockedMembersOf<Illustrated>(Book())) ids.push_back(ConfigIdOf(*entry));
+        for (const Illustrated* entry : UnlockedMembersOf<Illustrated>(Book(worldId))) {
+            ids.push_back(ConfigIdOf(*entry));
+        }
         return ids;
     }
 };
 
-TEST_F(CollectionBookTest, AnItemIsEnteredWhenAProducerGetsItAndPaysOnce) {
+TEST_F(CollectionBookTest, AnItemIsEnteredInItsProducersWorldWhenTheProducerGetsItAndPaysOnce) {
     Start();
     Producer& producer = Open(1);
     EntityEventSystem::Publish(Scene(), ProducerSetItemEvent{producer});
     const int first = producer.Require<ProductionListComponent>().itemId;
     ProductionListComponentSystem::AdReplace(producer.Require<ProductionListComponent>(), 9);
+    Producer& far = Open(5);  // as when it is welcomed after a restart, with the first world on screen
+    EntityEventSystem::Publish(Scene(), ProducerSetItemEvent{far});
     EXPECT_THAT(Unlocked(), ElementsAre(first, 9));
+    EXPECT_THAT(Unlocked(2), ElementsAre(far.Require<ProductionListComponent>().itemId));
 
     const int gems = Player().Gem();
     IllustratedSystem::GetReward(Entry(first));

@@ -34,13 +34,20 @@ TEST_F(Economy, IncomeGrowsWithLevelFloorResetsBonusesAndWorld) {
 TEST_F(Economy, UnlockPrices) {
     Tune([](Tables& tables) { tables.TbProducer.Get(3).Floor = 2; });
     Start();
-    EXPECT_EQ(ProducerSystem::GetUnlockCost(GetProducer(1)), kFree);
     EXPECT_EQ(GetProducerUnlockCost(GetProducer(2)), 2000);
     EXPECT_EQ(GetProducerUnlockCost(GetProducer(3)), 2250);
-    EXPECT_EQ(ProducerSystem::GetUnlockCost(GetProducer(5)), CurrencyInfo::Money(1000 * 1e6 * 4.5));
     EXPECT_EQ(ProductionLineSystem::GetUnlockCost(GetLine(2)), CurrencyInfo::Money(25'000));
     EXPECT_EQ(ProductionLineSystem::GetUnlockCost(GetLine(3)), CurrencyInfo::Money(2000));
     EXPECT_EQ(WorldSystem::GetResetCost(GetWorld(2)), CurrencyInfo::Money(100'000));
+
+    // Only the game's very first producer is free, whichever world is on screen.
+    ASSERT_TRUE(WorldComponentSystem::UnlockChild(Worlds(), 2));
+    for (const int shown : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "world " << shown << " on screen");
+        EXPECT_EQ(ProducerSystem::GetUnlockCost(GetProducer(1)), kFree);
+        EXPECT_EQ(ProducerSystem::GetUnlockCost(GetProducer(5)), CurrencyInfo::Money(1000 * 1e6 * 4.5));
+        WorldComponentSystem::SetNextAsCurrent(Worlds());
+    }
 }
 
 TEST_F(Economy, LevelUpPrices) {
