@@ -78,6 +78,7 @@ TEST_F(SideBarAdTest, GemsBuyFiveUsesADayOfEachBoost) {
         Player().SetGem(20);
         for (int use = 0; use < 5; ++use) EXPECT_TRUE(SideBarAdSystem::ClaimGemReward(Boost(type)));
         Wait(50);
+        EXPECT_FALSE(Boost(type).actionTimer->hasTimer);
         EXPECT_FALSE(IsCooling(Boost(type)));
 
         Restart();

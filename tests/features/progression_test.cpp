@@ -129,6 +129,7 @@ TEST_F(AchievementTest, OnlyTheFourListedCanLightTheDot) {
     StartWithFeatures();
     for (const double money : {1000, 500, 9000}) Collect(money);
     EXPECT_THAT(IdsOf(Chain().childToUpradeList), ElementsAre(4, 5, 2, 1));
+    EXPECT_TRUE(AchievementSystem::IsUnlock(Get(3)));
     EXPECT_EQ(AchievementComponentSystem::GetTotalRedDotCount(Chain()), 2) << "the third is reached but not listed";
 }
 

@@ -103,7 +103,7 @@ TEST_F(Economy, IncomePerSecondCountsConfirmedProducersAndTheRareItemInProductio
 TEST_F(Economy, AnAbsencePaysItsWholePeriodsUpToTheLimit) {
     Start();
     Open(1);
-    // The second street earns while the player looks at the first.
+    // The second world earns while the player looks at the first.
     for (const double incomePerSecond : {3.5, 3.5 + 97'000.0 / 2}) {
         if (incomePerSecond > 3.5) Open(5);
         for (const auto [seconds, periods] : {std::pair{59, 0}, {119, 1}, {120, 2}, {100'000, 60}, {-600, -10}}) {

@@ -194,15 +194,15 @@ TEST_F(TruckWindows, ASwapOutlivesItsCustomerAndOnlyTheFirstIsFree) {
     Do("bindings");
 }
 
-TEST_F(TruckWindows, ADishFliesToTheBookOnlyWhileTheBookIsOpenAndTheDishsRewardWaits) {
+TEST_F(TruckWindows, ADishFliesToTheBookOnlyWhileTheBookIsOnAndTheDishsRewardWaits) {
     auto& book = playtest::CurrentWorld().Require<IllustratedComponent>();
     Illustrated& card = *IllustratedComponentSystem::GetChild(book, Menu(1).itemId);
     const struct {
-        bool isOpen, isPaid, flies;
+        bool isOn, isPaid, flies;
     } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
-    for (const auto [isOpen, isPaid, flies] : cases) {
-        SCOPED_TRACE(testing::Message() << "open " << isOpen << ", paid " << isPaid);
-        if (isOpen) IllustratedComponentSystem::Activate(book, 99, 99);
+    for (const auto [isOn, isPaid, flies] : cases) {
+        SCOPED_TRACE(testing::Message() << "on " << isOn << ", paid " << isPaid);
+        if (isOn) IllustratedComponentSystem::Activate(book, 99, 99);
         if (isPaid) IllustratedSystem::GetReward(card);
         Show<UIShowReplaceItem>(Truck(1));
         Tap("UI_ShowReplaceItem/ES_CloseBtn1");
