@@ -64,6 +64,15 @@ struct OfferWindows : PlayTest {
         Play({"wait 2", "hidden " + window});
     }
 
+    // A little over ten periods of absence.
+    static int TenPeriods() { return 10 * Config().TbOfflineRevenueConfig.OfflineRevenueCalDuration + 1; }
+    // The welcome-back offer for an absence of that many seconds, at the income of this moment.
+    static double OfflineRewardFor(int seconds) {
+        const OfflineRevenueConfig& terms = Config().TbOfflineRevenueConfig;
+        const int periods = std::min(seconds, terms.OfflineRevenueMaxDuration) / terms.OfflineRevenueCalDuration;
+        return IncomeOfSeconds(terms.OfflineRevenueMul * periods);
+    }
+
     static AdInterstitialComponent& Interstitials() {
         return AdComponentSystem::GetAdInterstitial(AdsOf(Root::Scene()));
     }
@@ -193,9 +202,8 @@ TEST_F(OfferWindows, AGiftDeclinedOrWatchedStartsTheWaitForTheNextAndOnlyTheDecl
 }
 
 TEST_F(OfferWindows, AnAbsenceIsPaidOnce) {
-    const OfflineRevenueConfig terms = Config().TbOfflineRevenueConfig;
-    const std::string tenPeriods = std::to_string(10 * terms.OfflineRevenueCalDuration + 1);
-    const double reward = IncomeOfSeconds(10 * terms.OfflineRevenueMul);
+    const std::string tenPeriods = std::to_string(TenPeriods());
+    const double reward = OfflineRewardFor(TenPeriods());
 
     // A second absence leaves the open offer as it is.
     Play({"away " + tenPeriods, "wait 0.5", "bindings", "away 5000", "wait 0.5"});
@@ -206,15 +214,14 @@ TEST_F(OfferWindows, AnAbsenceIsPaidOnce) {
     Play({"away 1", "hidden UI_OfflineRevenue", "restart", "hidden UI_OfflineRevenue", "money 0",
           "restart " + tenPeriods, "wait 1", "open UI_CurrencyBar"});
     WatchAtTheFourthTry("UI_OfflineRevenue", "E_AdCurrencyValueButton");
-    EXPECT_NEAR(Player().Money(), reward * terms.OfflineRevenueAdMul, 0.5);
+    EXPECT_NEAR(Player().Money(), reward * Config().TbOfflineRevenueConfig.OfflineRevenueAdMul, 0.5);
 }
 
 // Closing the offer's window takes it, and the game has no other way to turn it down, so a quit takes it too: once,
 // plainly, beside the takings that the quit collects.
 TEST_F(OfferWindows, AQuitLosesNoOfflineOffer) {
-    const OfflineRevenueConfig terms = Config().TbOfflineRevenueConfig;
-    const int tenPeriods = 10 * terms.OfflineRevenueCalDuration + 1;
-    const double reward = IncomeOfSeconds(10 * terms.OfflineRevenueMul);
+    const int tenPeriods = TenPeriods();
+    const double reward = OfflineRewardFor(tenPeriods);
     const struct {
         const char* quit;
         int away;
@@ -240,22 +247,17 @@ TEST_F(OfferWindows, AQuitLosesNoOfflineOffer) {
 // Nothing is earned while the game stands paused behind another window, and a quit then leaves the player's
 // last-login time as it was when they left.
 TEST_F(OfferWindows, AQuitBehindAnotherWindowIsPaidTheWholeAbsenceAtTheNextStart) {
-    const OfflineRevenueConfig terms = Config().TbOfflineRevenueConfig;
-    const auto rewardOf = [&](int seconds) {
-        return IncomeOfSeconds(terms.OfflineRevenueMul * (seconds / terms.OfflineRevenueCalDuration));
-    };
-    for (const int seconds : {14 * 60 + 30, terms.OfflineRevenueMaxDuration + 3600}) {
+    for (const int seconds : {14 * 60 + 30, Config().TbOfflineRevenueConfig.OfflineRevenueMaxDuration + 3600}) {
         SCOPED_TRACE(seconds);
         Play({"away " + std::to_string(seconds) + " restart", "wait 1"});
         auto& offline = Root::Scene().Require<OfflineRevenueComponent>();
-        EXPECT_NEAR(OfflineRevenueComponentSystem::GetRewardValue(offline),
-                    rewardOf(std::min(seconds, terms.OfflineRevenueMaxDuration)), 0.5);
+        EXPECT_NEAR(OfflineRevenueComponentSystem::GetRewardValue(offline), OfflineRewardFor(seconds), 0.5);
         Decline("UI_OfflineRevenue");
     }
 
     // Back in front before the quit, as before: the return makes the offer, and the quit pays it.
     Play({"money 0", "away 600", "wait 1", "shown UI_OfflineRevenue"});
-    const double owed = rewardOf(600) + playtest::CurrentWorld().saleMoney;
+    const double owed = OfflineRewardFor(600) + playtest::CurrentWorld().saleMoney;
     Play({"restart", "wait 1", "hidden UI_OfflineRevenue"});
     EXPECT_NEAR(Player().Money(), owed, 1);
 }
