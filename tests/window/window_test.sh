@@ -17,8 +17,7 @@ complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" 2>&1) && fail "ran with no
 save=$XDG_DATA_HOME/SnackLane/SaveFile1.data
 
 # Starts the game and clicks, for a while, at each of these heights: 448 is the first popup's button, 590 the sale
-# button.
-# A hang-up that this script was started to ignore (nohup) must still reach the game.
+# button. A hang-up that this script was started to ignore (nohup) must still reach the game.
 start_clicking_at() {
     env --default-signal=HUP "$game" 2>"$XDG_DATA_HOME/log" &
     game_pid=$!
@@ -56,14 +55,15 @@ for round in {1..5}; do
 done
 
 # Out of sight the game saves at once and sleeps while it still runs, the takings still waiting on the sale button.
+written_at() { stat -c %y "$save" 2>/dev/null || true; }
 saved_and_asleep() {
-    for _ in {1..50}; do [[ $(stat -c %y "$save") != "$written" ]] && break || sleep 0.2; done
+    for _ in {1..50}; do [[ $(written_at) != "$written" ]] && break || sleep 0.2; done
     kill -0 $game_pid || fail "the game ended $1"
-    [[ $(stat -c %y "$save") != "$written" ]] || fail "$1, the game wrote no save"
+    [[ $(written_at) != "$written" ]] || fail "$1, the game wrote no save"
     [[ $(saved_money) == 0 ]] || fail "$1, the game collected the takings: $(saved_state)"
     ticks=$(processor_ticks $game_pid) && sleep 2
     (($(processor_ticks $game_pid) - ticks < 10)) || fail "the game went on $1"
-    written=$(stat -c %y "$save")
+    written=$(written_at)
 }
 
 # Behind another window, and then back and minimised, which is what a window manager reports as the window's state.
@@ -71,7 +71,7 @@ saved_and_asleep() {
 for round in {1..5}; do
     rm -rf "$(dirname "$save")"
     start_clicking_at 448
-    written=$(stat -c %y "$save" 2>/dev/null || true)
+    written=$(written_at)
     "$one_button" &
     other_pid=$!
     xdotool windowfocus --sync "$(window_called 'One Button')"
