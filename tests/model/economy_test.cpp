@@ -154,7 +154,7 @@ TEST_F(Economy, AQuitPaysAnOfferThatIsWorkedOutAndNotClaimedOnce) {
         Open(1);
         Player().SetMoney(1000);
         Restart(away);
-        if (!isWorkedOut) std::tie(Offline().cacheRewardValue, Offline().hasCalculated) = std::tuple(0, false);
+        if (!isWorkedOut) std::tie(Offline().cacheRewardValue, Offline().countedUntil) = std::tuple(0, std::nullopt);
         if (isClaimed) ClaimReward(Offline());
 
         Restart();

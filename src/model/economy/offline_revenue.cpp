@@ -15,6 +15,20 @@ void Pay(OfflineRevenueComponent& self, double amount) {
     self.cacheRewardValue = 0;
 }
 
+// The whole periods of the absence since the last count, up to the longest one, at the income of this moment. A clock
+// that went back gives a negative amount.
+std::optional<double> CountAbsence(OfflineRevenueComponent& self) {
+    const auto* player = self.DomainScene().GetComponent<PlayerInfoComponent>();
+    if (!player) return std::nullopt;
+    const std::int64_t now = TimeHelper::ClientNowSeconds();
+    const std::int64_t since = std::max(player->lastLoginTime, self.countedUntil.value_or(player->lastLoginTime));
+    const std::int64_t absence = now - std::max(since, now - GetOfflineRevenueMaxDuration(self));
+    const int period = GetOfflineRevenueCalDuration(self);
+    const std::int64_t periods = period == 0 ? 0 : absence / period;
+    self.countedUntil = now;
+    return GetOfflineRevenue(self) * static_cast<double>(periods);
+}
+
 }  // namespace
 
 int GetOfflineRevenueMaxDuration(const OfflineRevenueComponent&) { return Terms().OfflineRevenueMaxDuration; }
@@ -28,14 +42,12 @@ double GetOfflineRevenue(const OfflineRevenueComponent&) {
 }
 
 void CalRewardValue(OfflineRevenueComponent& self) {
-    const auto* player = self.DomainScene().GetComponent<PlayerInfoComponent>();
-    if (!player) return;
-    const std::int64_t now = TimeHelper::ClientNowSeconds();
-    const std::int64_t absence = now - std::max(player->lastLoginTime, now - GetOfflineRevenueMaxDuration(self));
-    const int period = GetOfflineRevenueCalDuration(self);
-    const std::int64_t periods = period == 0 ? 0 : absence / period;
-    self.cacheRewardValue = GetOfflineRevenue(self) * static_cast<double>(periods);
-    self.hasCalculated = true;
+    if (const std::optional<double> reward = CountAbsence(self)) self.cacheRewardValue = *reward;
+}
+
+void AddPauseToKeptReward(OfflineRevenueComponent& self) {
+    if (!(self.cacheRewardValue > 0)) return;
+    if (const std::optional<double> pay = CountAbsence(self)) self.cacheRewardValue += std::max(*pay, 0.0);
 }
 
 double GetRewardValue(OfflineRevenueComponent& self) {

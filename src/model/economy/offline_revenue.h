@@ -1,13 +1,18 @@
 // The reward for the time since the last save. It is kept until it is claimed, and is not saved.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "core/entity/entity.h"
 
 namespace game {
 
 struct OfflineRevenueComponent final : Entity {
     double cacheRewardValue = 0;
-    bool hasCalculated = false;  // until then a save leaves the player's last-login time alone
+    // The clock second of the last count. An absence runs from it or from the last-login time, whichever is later, so
+    // that no second is counted twice. Until the first count a save leaves the last-login time alone.
+    std::optional<std::int64_t> countedUntil;
 };
 
 namespace OfflineRevenueComponentSystem {
@@ -20,6 +25,9 @@ namespace OfflineRevenueComponentSystem {
 [[nodiscard]] double GetOfflineRevenue(const OfflineRevenueComponent& self);
 
 void CalRewardValue(OfflineRevenueComponent& self);
+// The player is back from another window with a reward kept: the pay of that pause, worked out as any absence is, is
+// added to it. With no reward kept nothing is done; the next GetRewardValue counts the pause.
+void AddPauseToKeptReward(OfflineRevenueComponent& self);
 // The kept reward, or a fresh one when none is kept. There is something to offer only above 0.
 [[nodiscard]] double GetRewardValue(OfflineRevenueComponent& self);
 [[nodiscard]] double GetAdRewardValue(const OfflineRevenueComponent& self);

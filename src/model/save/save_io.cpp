@@ -18,7 +18,7 @@ namespace {
 // The absence that goes on behind another window is measured from the stamp of the save made as the player left.
 void StampLoginTime(const SaveIOComponent& self) {
     const auto* offline = self.DomainScene().GetComponent<OfflineRevenueComponent>();
-    if (offline && offline->hasCalculated && !self.isPaused) PlayerOf(self).SaveLastLoginTime();
+    if (offline && offline->countedUntil.has_value() && !self.isPaused) PlayerOf(self).SaveLastLoginTime();
 }
 
 void Write(SaveIOComponent& self, game::Save& save) {

@@ -13,6 +13,7 @@
 #include "tests/support/viewless_game.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/objects.h"
+#include "ui/kit/offline_revenue_view.h"
 #include "ui/windows/flying_object_gift/ui_flying_object_gift.h"
 
 namespace game {
@@ -24,6 +25,7 @@ struct UIRest;
 namespace {
 
 using playtest::Player;
+using testing::_;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -205,8 +207,7 @@ TEST_F(OfferWindows, AnAbsenceIsPaidOnce) {
     const std::string tenPeriods = std::to_string(TenPeriods());
     const double reward = OfflineRewardFor(TenPeriods());
 
-    // A second absence leaves the open offer as it is.
-    Play({"away " + tenPeriods, "wait 0.5", "bindings", "away 5000", "wait 0.5"});
+    Play({"away " + tenPeriods, "wait 0.5", "bindings"});
     Decline("UI_OfflineRevenue");
     EXPECT_NEAR(Player().Money(), reward, 0.5);
     EXPECT_EQ(Declines(), 0);
@@ -215,6 +216,69 @@ TEST_F(OfferWindows, AnAbsenceIsPaidOnce) {
           "restart " + tenPeriods, "wait 1", "open UI_CurrencyBar"});
     WatchAtTheFourthTry("UI_OfflineRevenue", "E_AdCurrencyValueButton");
     EXPECT_NEAR(Player().Money(), reward * Config().TbOfflineRevenueConfig.OfflineRevenueAdMul, 0.5);
+}
+
+// Time behind another window while the offer is up is added to it, worked out as any absence is: in whole periods, up
+// to the longest absence, at the income of that moment. The sum is paid once, however it is taken.
+TEST_F(OfferWindows, AnOfferLeftUpBehindAnotherWindowTakesInThatTime) {
+    const OfflineRevenueConfig terms = Config().TbOfflineRevenueConfig;  // outlives the restarts
+    const int period = terms.OfflineRevenueCalDuration;
+    const struct {
+        const char* pause;
+        int seconds, paidSeconds;
+    } pauses[] = {
+        {"under one period", period - 1, 0},
+        {"of a few periods", 3 * period + 1, 3 * period},
+        {"beyond the longest absence", terms.OfflineRevenueMaxDuration + 3600, terms.OfflineRevenueMaxDuration},
+        {"with the clock set back", -600, 0}};
+    enum class Taken { kPlainly, kThroughTheAdvertisement, kByAQuit };
+    for (const auto& [pause, seconds, paidSeconds] : pauses) {
+        for (const Taken taken : {Taken::kPlainly, Taken::kThroughTheAdvertisement, Taken::kByAQuit}) {
+            SCOPED_TRACE(testing::Message() << pause << ", taken " << static_cast<int>(taken));
+            Play({"restart " + std::to_string(TenPeriods()), "wait 1", "money 0", "shown UI_OfflineRevenue",
+                  "away " + std::to_string(seconds), "wait 0.5"});
+            const double sum = OfflineRewardFor(TenPeriods()) + OfflineRewardFor(paidSeconds);
+            EXPECT_THAT(TextsOf("UI_OfflineRevenue/Panel/Reward"),
+                        ElementsAre(HasSubstr(NumberUnitConversion::ToUnit(sum)),
+                                    HasSubstr(NumberUnitConversion::ToUnit(sum * terms.OfflineRevenueAdMul)), _));
+
+            double owed = sum;
+            switch (taken) {
+                case Taken::kPlainly:
+                    Decline("UI_OfflineRevenue");
+                    break;
+                case Taken::kThroughTheAdvertisement:
+                    owed *= terms.OfflineRevenueAdMul;
+                    Play({"ads ready"});
+                    DoubleTap("UI_OfflineRevenue/E_AdCurrencyValueButton");
+                    Play({"wait 7", "hidden UI_OfflineRevenue"});
+                    break;
+                case Taken::kByAQuit:
+                    owed += playtest::CurrentWorld().saleMoney;
+                    Play({"restart", "wait 1"});
+                    break;
+            }
+            EXPECT_NEAR(Player().Money(), owed, 1);
+
+            owed = Player().Money() + playtest::CurrentWorld().saleMoney;
+            Play({"restart", "wait 1", "hidden UI_OfflineRevenue"});
+            EXPECT_NEAR(Player().Money(), owed, 1);
+        }
+    }
+}
+
+// On a return to the game during its start-up, the window can be shown and taken before the start-up's own step shows
+// the offer. That step then finds the absence paid.
+TEST_F(OfferWindows, AnOfferTakenBeforeTheStartUpShowsItIsPaidOnce) {
+    Play({"away " + std::to_string(TenPeriods()), "wait 0.5", "bindings"});
+    Decline("UI_OfflineRevenue");
+    const double paid = Player().Money();
+    EXPECT_NEAR(paid, OfflineRewardFor(TenPeriods()), 0.5);
+
+    auto& startUpView = Root::Scene().Require<OfflineRevenueComponent>().Require<OfflineRevenueViewComponent>();
+    OfflineRevenueViewComponentSystem::ShowOfflineRevenue(startUpView).Coroutine();
+    Play({"wait 1", "hidden UI_OfflineRevenue"});
+    EXPECT_EQ(Player().Money(), paid);
 }
 
 // Closing the offer's window takes it, and the game has no other way to turn it down, so a quit takes it too: once,

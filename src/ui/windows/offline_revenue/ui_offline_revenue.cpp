@@ -75,8 +75,16 @@ KoTask<> UIOfflineIncomeHelper::ShowOfflineIncome(EntityScene& scene) {
     }
 }
 
+// An offer that is still up takes in the time behind the other window, and its window shows the new amount.
 KoTask<> AppFocusEventOfflineIncomeShow(EntityScene& scene, AppFocusEvent event) {
-    if (event.isFocus) co_await UIOfflineIncomeHelper::ShowOfflineIncome(scene);
+    if (!event.isFocus) co_return;
+    if (auto* revenue = scene.GetComponent<OfflineRevenueComponent>()) {
+        OfflineRevenueComponentSystem::AddPauseToKeptReward(*revenue);
+        UIOfflineRevenue* window = Windows().GetWindow<UIOfflineRevenue>();
+        const bool isUp = window && WindowOf(*window).isVisible && !WindowOf(*window).IsClosing();
+        if (isUp) UIOfflineRevenueSystem::ShowWindow(*window, nullptr);
+    }
+    co_await UIOfflineIncomeHelper::ShowOfflineIncome(scene);
 }
 
 IAUIEventHandler UIOfflineRevenueEventHandler() {
