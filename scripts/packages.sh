@@ -6,6 +6,7 @@ BUILD_PACKAGES=(
     libbox2d-dev libfmt-dev libyaml-cpp-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin sox fonts-quicksand fonts-droid-fallback
+    xfonts-base # The system dialogs draw with the display's own fonts.
 )
 TEST_PACKAGES=(libclang-rt-19-dev llvm-19 clang-format-19 xvfb xauth xdotool x11-utils)
 

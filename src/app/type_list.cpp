@@ -367,6 +367,7 @@ void ListModelTypes(TypeList& types) {
     types.Add(SaveHooks{
         .addSaveIO = [](EntityScene& scene) { scene.AddComponent<SaveIOComponent>(); },
         .saveImmediate = [] { SaveIOComponentSystem::SaveImmediate(SaveIOComponent::Instance()); },
+        .saveAtQuit = [] { SaveIOComponentSystem::SaveAtQuit(SaveIOComponent::Instance()); },
         .settleBeforeQuit = SettleBeforeQuit,
     });
 }

@@ -48,10 +48,11 @@ void Root::Focus(bool hasFocus) {
 void Root::Pause(bool pauseStatus) { EntityEventSystem::Publish(*scene_, AppPauseEvent{pauseStatus}); }
 
 void Root::Dispose() {
-    // First, while the tree is whole. A failure to settle must not cost the save.
+    // First, while the tree is whole, and once however often the save is tried. A failure to settle must not cost the
+    // save.
     if (const auto* save = EntityEventSystem::Find<SaveHooks>()) {
         if (save->settleBeforeQuit) LogPrinter::Guard([&] { save->settleBeforeQuit(*scene_); });
-        save->saveImmediate();
+        save->saveAtQuit();
     }
     scene_->Dispose();
 }

@@ -20,6 +20,8 @@ struct AppPauseEvent {
 struct SaveHooks {
     void (*addSaveIO)(EntityScene& scene);
     void (*saveImmediate)();
+    // The last save, which may ask the player what to do when it fails.
+    void (*saveAtQuit)();
     // At a quit, before the last save: settles what the player has earned and the save does not hold.
     void (*settleBeforeQuit)(EntityScene& scene) = nullptr;
 };

@@ -39,7 +39,7 @@ struct Witness final : Entity {
 };
 
 void ListSaving(TypeList& types, void (*save)()) {
-    types.Add(SaveHooks{[](EntityScene& scene) { scene.AddComponent<Witness>(); }, save});
+    types.Add(SaveHooks{[](EntityScene& scene) { scene.AddComponent<Witness>(); }, save, save});
     types.Event(+[](EntityScene&, const AppFocusEvent& event) { Trace(event.isFocus ? "focus" : "blur"); });
 }
 

@@ -22,7 +22,9 @@ namespace {
 
 using engine::Bytes;
 using testing::_;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
@@ -157,6 +159,86 @@ TEST_F(SaveFile, IsWrittenEveryMinuteOfPlayCountedFromTheLastWrite) {
     EXPECT_TRUE(writesDuring(1));
 }
 
+// A full disk must not go unnoticed for hours of play, nor be told at every minute.
+TEST_F(SaveFile, AFailedWriteInPlayIsToldOnceUntilAWriteWorksAndThePlayGoesOn) {
+    // At a first start the start-up tells it in its own words, and closes the game.
+    disk.FailAfter(2, 1);
+    EXPECT_ANY_THROW(Start());
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("could not be read or written")));
+    EXPECT_TRUE(Engine().IsQuitRequested());
+    trace.clear();
+
+    Start();
+    const auto failedWrites = [&] {
+        return std::ranges::count_if(TakeTrace(),
+                                     [](const std::string& line) { return line.starts_with("error: IO "); });
+    };
+    disk.FailAfter(0);
+    Wait(60);
+    EXPECT_EQ(failedWrites(), 1);
+    EXPECT_THAT(TakeMessages(), ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr("every minute"),
+                                                  HasSubstr("Input/output error"))));
+    GoAway(30);
+    Wait(60);
+    EXPECT_EQ(failedWrites(), 2);
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+
+    disk.StopFailing();
+    Wait(60);
+    EXPECT_EQ(failedWrites(), 0);
+    disk.FailAfter(0);
+    Wait(60);
+    EXPECT_EQ(failedWrites(), 1);
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("could not be saved")));
+    disk.StopFailing();
+}
+
+// The takings and an open welcome-back offer are settled once, whether the save then works at the first try again, at
+// a later one, or not at all. Nothing that a failed write began is left.
+TEST_F(SaveFile, AQuitWhoseWriteFailsAsksUntilItWorksOrThePlayerClosesWithoutIt) {
+    struct Answer {
+        bool tryAgain, diskRecovers;
+    };
+    const struct {
+        const char* quit;
+        std::vector<Answer> answers;
+    } cases[] = {{"tried again once the disk has recovered", {{true, true}}},
+                 {"tried again before and after it recovers", {{true, false}, {true, true}}},
+                 {"closed at the second question", {{true, false}, {false, false}}},
+                 {"closed at once", {{false, false}}}};
+    for (const auto& [quit, answers] : cases) {
+        SCOPED_TRACE(quit);
+        PlayTwoSaves();
+        Restart(120);
+        const double offer = Scene().Require<OfflineRevenueComponent>().cacheRewardValue;
+        ASSERT_GT(offer, 0);
+        GetWorld().saleMoney = 40;
+        const auto filesBefore = disk.files;
+        // Each try fails at its first step, the write of the new bytes, and can then tidy up.
+        disk.FailAfter(0, 1);
+        std::size_t asked = 0;
+        services.dialogs->answer = [&] {
+            const Answer answer = answers.at(asked++);
+            if (!answer.diskRecovers) disk.FailAfter(0, 1);
+            return answer.tryAgain;
+        };
+        Quit();
+        disk.StopFailing();
+
+        EXPECT_THAT(std::exchange(services.dialogs->questions, {}),
+                    ElementsAreArray(std::vector(
+                        answers.size(), AllOf(HasSubstr("could not be saved"), HasSubstr("Input/output error")))));
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+        trace.clear();
+        const bool isSaved = answers.back().tryAgain;
+        if (!isSaved) EXPECT_EQ(disk.files, filesBefore);
+        Start();
+        EXPECT_EQ(Player().Money(), isSaved ? 200 + 40 + offer : 200);
+        Quit();
+    }
+    services.dialogs->answer = nullptr;
+}
+
 TEST_F(SaveFile, AMissingComponentIsAddedAtOnceWithoutErasingTheAbsence) {
     Start();
     Open(1);
@@ -182,6 +264,7 @@ TEST_F(SaveFile, APowerCutAtAnyStepOfAWriteLeavesBothFilesWhole) {
         disk.FailAfter(step);
         wasCut = FailureOf([] { SaveIOComponentSystem::Save(IO()); }) != "no failure";
         EXPECT_EQ(TakeTrace().size(), wasCut ? 1U : 0U);
+        EXPECT_EQ(TakeMessages().size(), wasCut ? 1U : 0U);
         Crash();
 
         Start();

@@ -85,6 +85,37 @@ for round in {1..5}; do
     ((round < 5)) || fail "the last save holds no takings: $(saved_state)"
 done
 
+# A save that cannot be written is not lost in silence: the quit asks, as often as the write fails, whether to try again
+# (Return) or to close without saving (Escape). A directory where the write puts its new file makes it fail.
+# The game's own window has a class, and the system dialog has none.
+dialog_shown() {
+    for _ in {1..50}; do
+        dialog=$(xwininfo -root -tree | awk '/"Snack Lane": \(\)/ { print $1 }')
+        [[ -n $dialog ]] && return
+        kill -0 $game_pid 2>/dev/null || fail "$1, the game closed without asking"
+        sleep 0.2
+    done
+    fail "$1, the game asked nothing"
+}
+answer() {
+    xdotool windowfocus --sync "$dialog" key "$1"
+    wait $game_pid || fail "did not quit cleanly after $1: $(<"$XDG_DATA_HOME/log")"
+}
+start_clicking_at 448 590
+mkdir "$save.tmp"
+written=$(written_at)
+kill -TERM $game_pid
+dialog_shown "with the save unwritable"
+answer Escape
+[[ $(written_at) == "$written" && -d $save.tmp ]] || fail "closing without saving changed the files"
+start_clicking_at 448
+kill -HUP $game_pid
+dialog_shown "with the save still unwritable"
+rmdir "$save.tmp"
+answer Return
+[[ $(written_at) != "$written" && ! -e $save.tmp ]] || fail "trying again wrote no save"
+(($(saved_money) > 0)) || fail "the save written at the second try is not the game's: $(saved_state)"
+
 # A click finds its button in a window that is too wide: the screen is then 360 x 640, from x = 270 to 630.
 timeout 30 "$one_button" &
 window=$(window_called 'One Button')

@@ -60,7 +60,31 @@ public:
         Show(SDL_MESSAGEBOX_INFORMATION, "Enjoying " + title_ + "? Please rate it where you got it. Thank you!");
     }
 
+    bool Ask(std::string_view text, std::string_view yes, std::string_view no) override {
+        LogWarning(text);
+        const std::string message(text), yesText(yes), noText(no);
+        const SDL_MessageBoxButtonData buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, noText.c_str()},
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, yesText.c_str()},
+        };
+        const SDL_MessageBoxData dialog{SDL_MESSAGEBOX_WARNING,
+                                        SDL_GetKeyboardFocus(),
+                                        title_.c_str(),
+                                        message.c_str(),
+                                        SDL_arraysize(buttons),
+                                        buttons,
+                                        nullptr};
+        int pressed = kNo;
+        if (SDL_ShowMessageBox(&dialog, &pressed) != 0) {
+            LogWarning(std::string("no dialog could be shown: ") + SDL_GetError());
+            return false;
+        }
+        return pressed == kYes;
+    }
+
 private:
+    static constexpr int kNo = 0, kYes = 1;
+
     void Show(SDL_MessageBoxFlags kind, const std::string& text) const {
         SDL_ShowSimpleMessageBox(kind, title_.c_str(), text.c_str(), SDL_GetKeyboardFocus());
     }

@@ -89,10 +89,17 @@ std::optional<Bytes> DiskFileStore::Read(std::string_view name) {
     return OpenFile(PathOf(name), O_RDONLY).ReadAll();
 }
 
+// What a full disk or a lost drive let through is of no use to anyone, and would only take up the space.
 void DiskFileStore::Write(std::string_view name, std::span<const std::uint8_t> bytes) {
-    const OpenFile file(PathOf(name), O_WRONLY | O_CREAT | O_TRUNC);
-    file.WriteAll(std::as_bytes(bytes));
-    file.Flush();
+    const std::string path = PathOf(name);
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    try {
+        file.WriteAll(std::as_bytes(bytes));
+        file.Flush();
+    } catch (const FileError&) {
+        unlink(path.c_str());
+        throw;
+    }
 }
 
 std::size_t DiskFileStore::Append(std::string_view name, std::string_view text) {

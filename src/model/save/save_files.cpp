@@ -15,10 +15,20 @@ engine::Bytes ReadWhole(const std::string& path) {
     return *std::move(bytes);
 }
 
+// A write that fails leaves nothing beside the file, whatever the store left of it. A failure to tidy up is left, as a
+// power cut would leave it.
 void ReplaceWhole(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::string temporary = path + ".tmp";
-    Store().Write(temporary, bytes);
-    Store().Rename(temporary, path);
+    try {
+        Store().Write(temporary, bytes);
+        Store().Rename(temporary, path);
+    } catch (const engine::FileError&) {
+        try {
+            Store().Remove(temporary);
+        } catch (const engine::FileError&) {
+        }
+        throw;
+    }
 }
 
 }  // namespace

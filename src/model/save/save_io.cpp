@@ -6,6 +6,8 @@
 #include "core/serialization/serialize_helper.h"
 #include "core/time/time_scale_component.h"
 #include "core/time/timer_invoke_type.h"
+#include "engine/engine.h"
+#include "engine/services/device.h"
 #include "model/economy/offline_revenue.h"
 #include "model/player/player_info.h"
 #include "model/save/save_files.h"
@@ -30,6 +32,24 @@ void Write(SaveIOComponent& self, game::Save& save) {
     if (!previous.empty()) SaveFiles::Replace(SaveFiles::PreviousOf(path), previous);
 }
 
+constexpr char kCannotSaveInPlay[] =
+    "Your game could not be saved, and will be tried again every minute. You can play on, but what you play from now "
+    "on is lost if the game is closed before a save works.\n\n{}";
+constexpr char kCannotSaveAtQuit[] =
+    "Your game could not be saved. If it closes now, what you have played since the last save is lost.\n\n{}";
+constexpr char kTryAgain[] = "Try again";
+constexpr char kCloseWithoutSaving[] = "Close without saving";
+
+void TellOfFailureInPlay(SaveIOComponent& self, const std::exception& error) {
+    if (!HasSaveTimer(self) || std::exchange(self.isFailureTold, true)) return;
+    TellPlayer(fmt::format(kCannotSaveInPlay, error.what()));
+}
+
+bool AskToTryAgain(const std::exception& error) {
+    return engine::Engine::Current().GetServices().dialogs->Ask(fmt::format(kCannotSaveAtQuit, error.what()), kTryAgain,
+                                                                kCloseWithoutSaving);
+}
+
 engine::Bytes Read(const std::string& path) {
     try {
         return SaveFiles::Read(path);
@@ -52,11 +72,14 @@ void Save(SaveIOComponent& self) {
     if (!save) return;
     try {
         Write(self, *save);
+        self.isFailureTold = false;
     } catch (const engine::FileError& error) {
         LogPrinter::Error(fmt::format("IO {0}", error.what()));
+        TellOfFailureInPlay(self, error);
         throw;
     } catch (const std::exception& error) {
         LogPrinter::Error(error.what());
+        TellOfFailureInPlay(self, error);
         throw;
     }
 }
@@ -69,6 +92,19 @@ void SaveImmediate(SaveIOComponent& self) {
     }
     Save(self);
 }
+
+void SaveAtQuit(SaveIOComponent& self) {
+    if (HasSaveTimer(self)) StopSaveTimer(self);
+    for (;;) {
+        try {
+            return Save(self);
+        } catch (const std::exception& error) {
+            if (!AskToTryAgain(error)) throw;
+        }
+    }
+}
+
+void TellPlayer(std::string_view text) { engine::Engine::Current().GetServices().dialogs->ShowMessage(text); }
 
 void StartSaveTimer(SaveIOComponent& self) {
     if (HasSaveTimer(self)) return;

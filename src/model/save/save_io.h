@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/save/save.h"
@@ -19,6 +20,7 @@ struct SaveIOComponent final : Entity, HasInstance<SaveIOComponent> {
     Ref<SaveComponent> saveComponent;
     std::vector<std::uint8_t> lastGoodBytes;  // as last loaded or written; the next write keeps them beside the save
     bool isPaused = false;                    // the game stands still behind another window
+    bool isFailureTold = false;               // the player knows that writes fail, and no write has worked since
 };
 
 namespace SaveIOComponentSystem {
@@ -27,10 +29,18 @@ namespace SaveIOComponentSystem {
 [[nodiscard]] std::string GetSaveFilePath(int index);
 [[nodiscard]] bool FileExist(int index);
 
-// Does nothing until a save has been created or wholly loaded. A failure is logged and passed on.
+// Does nothing until a save has been created or wholly loaded. A failure is logged and passed on. In play, while the
+// timer runs, the first failure is also told to the player, who plays on; it is told again only after a write that
+// works.
 void Save(SaveIOComponent& self);
 // Also starts the period of the timer again, if it runs.
 void SaveImmediate(SaveIOComponent& self);
+// The last write, with the timer stopped. As long as it fails the player is asked whether to try again; a failure that
+// they leave is passed on.
+void SaveAtQuit(SaveIOComponent& self);
+
+// In a system dialog, in plain English: the game can rely neither on its tables nor on its windows when saving fails.
+void TellPlayer(std::string_view text);
 
 void StartSaveTimer(SaveIOComponent& self);
 void StopSaveTimer(SaveIOComponent& self);

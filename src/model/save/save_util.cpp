@@ -4,7 +4,6 @@
 
 #include "core/serialization/restored.h"
 #include "engine/engine.h"
-#include "engine/services/device.h"
 #include "features/ads/ad_component.h"
 #include "features/boosts/side_bar_ad.h"
 #include "features/gifts/flying_object.h"
@@ -22,7 +21,7 @@
 namespace game::SaveUtil {
 namespace {
 
-// The game cannot rely on its tables or its windows here, so these are plain English in a system dialog.
+// Told in a system dialog, as any failure of the save is.
 constexpr char kAlreadyRunning[] = "The game is already running. This copy will close, to keep your saved game safe.";
 constexpr char kCannotUseFile[] = "Your saved game could not be read or written, so the game will close.\n\n{}";
 constexpr char kOtherVersion[] =
@@ -34,7 +33,7 @@ constexpr char kNewGameStarted[] =
     "Your saved game was damaged and there is no earlier one, so a new game has been started.\n\n"
     "The damaged file is kept as {}";
 
-void TellPlayer(std::string_view text) { engine::Engine::Current().GetServices().dialogs->ShowMessage(text); }
+using SaveIOComponentSystem::TellPlayer;
 
 void TellPlayerAndQuit(std::string_view text) {
     TellPlayer(text);

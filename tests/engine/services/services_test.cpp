@@ -1,8 +1,10 @@
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/log.h"
 #include "engine/services/disk_file_store.h"
@@ -117,9 +119,36 @@ TEST(NumericLocale, IsTheOneTheEnvironmentNamesForNumbersAndInstalled) {
     }
 }
 
+// Files that this process writes stop growing at the limit, as on a disk that is full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : ignoredSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, ignoredSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*ignoredSignal_)(int);
+};
+
 class DiskStore : public testing::Test {
 protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
+
+    [[nodiscard]] std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+        return names;
+    }
 
     std::string pattern = testing::TempDir() + "storeXXXXXX";
     std::string folder = mkdtemp(pattern.data());
@@ -137,6 +166,16 @@ TEST_F(DiskStore, WritesReplaceAndRenamesMove) {
     EXPECT_THROW(store.Rename("next", "save"), FileError);
     store.Remove("save");
     EXPECT_NO_THROW(store.Remove("save"));
+}
+
+TEST_F(DiskStore, AWriteThatTheDiskCutsShortFailsAndLeavesNothingOfItself) {
+    store.Write("save", Bytes{1, 2, 3});
+    {
+        const FileSizeLimit fullDisk(4096);
+        EXPECT_THROW(store.Write("save.tmp", Bytes(13'000, 7)), FileError);
+    }
+    EXPECT_THAT(Names(), ElementsAre("save"));
+    EXPECT_EQ(store.Read("save"), (Bytes{1, 2, 3}));
 }
 
 TEST_F(DiskStore, UnreadableIsNotAbsent) {
