@@ -32,11 +32,14 @@ void Write(SaveIOComponent& self, game::Save& save) {
     if (!previous.empty()) SaveFiles::Replace(SaveFiles::PreviousOf(path), previous);
 }
 
+// A system dialog does not wrap its lines.
 constexpr char kCannotSaveInPlay[] =
-    "Your game could not be saved, and will be tried again every minute. You can play on, but what you play from now "
-    "on is lost if the game is closed before a save works.\n\n{}";
+    "Your game could not be saved. It will be tried again every minute.\n"
+    "You can play on, but if the game closes before a save works,\n"
+    "what you play from now on is lost.\n\n{}";
 constexpr char kCannotSaveAtQuit[] =
-    "Your game could not be saved. If it closes now, what you have played since the last save is lost.\n\n{}";
+    "Your game could not be saved.\n"
+    "If it closes now, what you have played since the last save is lost.\n\n{}";
 constexpr char kTryAgain[] = "Try again";
 constexpr char kCloseWithoutSaving[] = "Close without saving";
 
