@@ -161,11 +161,14 @@ TEST_F(SaveFile, IsWrittenEveryMinuteOfPlayCountedFromTheLastWrite) {
 
 // A full disk must not go unnoticed for hours of play, nor be told at every minute.
 TEST_F(SaveFile, AFailedWriteInPlayIsToldOnceUntilAWriteWorksAndThePlayGoesOn) {
-    // At a first start the start-up tells it in its own words, and closes the game.
-    disk.FailAfter(2, 1);
+    // At a first start the start-up tells it in its own words, and closes the game without asking more.
+    disk.FailAfter(2);
     EXPECT_ANY_THROW(Start());
     EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("could not be read or written")));
     EXPECT_TRUE(Engine().IsQuitRequested());
+    Quit();
+    EXPECT_THAT(services.dialogs->questions, IsEmpty());
+    disk.StopFailing();
     trace.clear();
 
     Start();
@@ -253,6 +256,8 @@ TEST_F(SaveFile, AMissingComponentIsAddedAtOnceWithoutErasingTheAbsence) {
     EXPECT_EQ(Scene().Require<OfflineRevenueComponent>().cacheRewardValue, 70);
 }
 
+// Once the game itself is written, a cut while its older copy is replaced fails nothing: the player is told only of a
+// write that did not save the game.
 TEST_F(SaveFile, APowerCutAtAnyStepOfAWriteLeavesBothFilesWhole) {
     bool wasCut = true;
     int step = 0;
@@ -262,18 +267,18 @@ TEST_F(SaveFile, APowerCutAtAnyStepOfAWriteLeavesBothFilesWhole) {
         Start();
         Player().SetMoney(300);
         disk.FailAfter(step);
-        wasCut = FailureOf([] { SaveIOComponentSystem::Save(IO()); }) != "no failure";
-        EXPECT_EQ(TakeTrace().size(), wasCut ? 1U : 0U);
-        EXPECT_EQ(TakeMessages().size(), wasCut ? 1U : 0U);
+        const bool isSaved = FailureOf([] { SaveIOComponentSystem::Save(IO()); }) == "no failure";
+        wasCut = TakeTrace().size() == 1;
+        EXPECT_EQ(TakeMessages().size(), isSaved ? 0U : 1U);
         Crash();
 
         Start();
-        EXPECT_THAT(Player().Money(), testing::AnyOf(wasCut ? 200 : 300, 300));
+        EXPECT_EQ(Player().Money(), isSaved ? 300 : 200);
         EXPECT_THAT(TakeMessages(), IsEmpty());
         EXPECT_NO_THROW(std::ignore = SerializeHelper::Deserialize<Save>(RecordIn(disk.files[kPrevious])));
         Quit();
     }
-    EXPECT_GT(step, 2);
+    EXPECT_GT(step, 4);
 }
 
 // Every kind of damage is found, and every record that decodes to a game that cannot be, whether the previous save

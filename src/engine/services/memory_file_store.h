@@ -14,7 +14,8 @@ public:
     bool lockedByAnother = false;
 
     // Lets `goodSteps` more steps succeed and fails the `failures` after them; by default all, as a power cut would.
-    // Every call but PathOf and TryLock is a step. A failing Write leaves the first half of its bytes.
+    // Every call but PathOf and TryLock is a step. A failing Write leaves the first half of its bytes, as a store that
+    // cannot tidy up after itself would, so that the callers' own tidying is tested.
     void FailAfter(int goodSteps, int failures = INT_MAX);
     void StopFailing() { failures_ = 0; }
     [[nodiscard]] int StepsTaken() const { return steps_; }

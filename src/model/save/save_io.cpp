@@ -23,13 +23,23 @@ void StampLoginTime(const SaveIOComponent& self) {
     if (offline && offline->countedUntil.has_value() && !self.isPaused) PlayerOf(self).SaveLastLoginTime();
 }
 
+// The game is saved by then, so a failure here costs only the older copy, which stays as it was: it is logged, and the
+// write counts as done.
+void KeepAsPrevious(const std::string& path, const engine::Bytes& previous) {
+    try {
+        SaveFiles::Replace(SaveFiles::PreviousOf(path), previous);
+    } catch (const engine::FileError& error) {
+        LogPrinter::Error(fmt::format("IO {0}", error.what()));
+    }
+}
+
 void Write(SaveIOComponent& self, game::Save& save) {
     StampLoginTime(self);
     const std::string path = GetSaveFilePath(save.index);
     engine::Bytes bytes = SerializeHelper::Serialize(save);
     SaveFiles::Replace(path, bytes);
     const engine::Bytes previous = std::exchange(self.lastGoodBytes, std::move(bytes));
-    if (!previous.empty()) SaveFiles::Replace(SaveFiles::PreviousOf(path), previous);
+    if (!previous.empty()) KeepAsPrevious(path, previous);
 }
 
 // A system dialog does not wrap its lines.
@@ -96,13 +106,15 @@ void SaveImmediate(SaveIOComponent& self) {
     Save(self);
 }
 
+// Before play the start-up tells of a failure itself, and closes the game.
 void SaveAtQuit(SaveIOComponent& self) {
-    if (HasSaveTimer(self)) StopSaveTimer(self);
+    const bool isInPlay = HasSaveTimer(self);
+    if (isInPlay) StopSaveTimer(self);
     for (;;) {
         try {
             return Save(self);
         } catch (const std::exception& error) {
-            if (!AskToTryAgain(error)) throw;
+            if (!isInPlay || !AskToTryAgain(error)) throw;
         }
     }
 }

@@ -35,8 +35,8 @@ namespace SaveIOComponentSystem {
 void Save(SaveIOComponent& self);
 // Also starts the period of the timer again, if it runs.
 void SaveImmediate(SaveIOComponent& self);
-// The last write, with the timer stopped. As long as it fails the player is asked whether to try again; a failure that
-// they leave is passed on.
+// The last write, with the timer stopped. As long as it fails in play the player is asked whether to try again; a
+// failure that they leave is passed on.
 void SaveAtQuit(SaveIOComponent& self);
 
 // In a system dialog, in plain English: the game can rely neither on its tables nor on its windows when saving fails.
