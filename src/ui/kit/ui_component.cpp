@@ -106,7 +106,7 @@ KoVoid UIComponent::RealShowWindow(UIWindow& window, Entity* context) {
 
 void UIComponent::HideWindow(TypeId id) {
     UIWindow* window = GetWindow(id);
-    if (window && window->isVisible && !window->IsClosing()) RealHideWindow(*window);
+    if (window && window->IsOpen()) RealHideWindow(*window);
 }
 
 KoVoid UIComponent::RealHideWindow(UIWindow& window) {

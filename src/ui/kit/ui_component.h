@@ -20,6 +20,8 @@ struct UIWindow final : Entity {
     [[nodiscard]] bool IsLoad() const { return static_cast<bool>(UIGameObject); }
     // From the start of a hide until its close animation has ended.
     [[nodiscard]] bool IsClosing() const { return static_cast<bool>(closeWait); }
+    // Shown, and not on its way out: a tap on it or a new amount in it still counts.
+    [[nodiscard]] bool IsOpen() const { return isVisible && !IsClosing(); }
 
     TypeId WindowId = nullptr;  // the type of its logic component
     Handle<SceneObject> UIGameObject;

@@ -81,8 +81,7 @@ KoTask<> AppFocusEventOfflineIncomeShow(EntityScene& scene, AppFocusEvent event)
     if (auto* revenue = scene.GetComponent<OfflineRevenueComponent>()) {
         OfflineRevenueComponentSystem::AddPauseToKeptReward(*revenue);
         UIOfflineRevenue* window = Windows().GetWindow<UIOfflineRevenue>();
-        const bool isUp = window && WindowOf(*window).isVisible && !WindowOf(*window).IsClosing();
-        if (isUp) UIOfflineRevenueSystem::ShowWindow(*window, nullptr);
+        if (window && WindowOf(*window).IsOpen()) UIOfflineRevenueSystem::ShowWindow(*window, nullptr);
     }
     co_await UIOfflineIncomeHelper::ShowOfflineIncome(scene);
 }

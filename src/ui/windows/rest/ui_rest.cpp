@@ -57,8 +57,7 @@ void OnOpenAd(UIRest& self) {
 }
 
 void OnGet(UIRest& self) {
-    const UIWindow& window = WindowOf(self);
-    if (!window.isVisible || window.IsClosing()) return;
+    if (!WindowOf(self).IsOpen()) return;
     PlayerOf(self).AddMoney(Reward());
     ShowMoneyPaid(self.DomainScene(), *self.View().ESGetBtnRest->View().uiTransform);
     OnClose(self);
