@@ -89,10 +89,13 @@ std::optional<Bytes> DiskFileStore::Read(std::string_view name) {
     return OpenFile(PathOf(name), O_RDONLY).ReadAll();
 }
 
-// What a full disk or a lost drive let through is of no use to anyone, and would only take up the space.
+// Whatever stood at the name is replaced, not written through: a link would carry the bytes elsewhere, and a pipe would
+// hold the write up until something read from it. What a full disk or a lost drive let through is of no use to
+// anyone, and would only take up the space.
 void DiskFileStore::Write(std::string_view name, std::span<const std::uint8_t> bytes) {
     const std::string path = PathOf(name);
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("replace", path);
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
     try {
         file.WriteAll(std::as_bytes(bytes));
         file.Flush();

@@ -29,8 +29,9 @@ public:
     [[nodiscard]] virtual bool Exists(std::string_view name) = 0;
     // Empty only when there is no such file.
     [[nodiscard]] virtual std::optional<Bytes> Read(std::string_view name) = 0;
-    // Creates or replaces the file and flushes it to the disk. Not atomic: a failure once the file is open leaves none
-    // of it, and no old file either. A power cut may leave part of it.
+    // Creates or replaces the file and flushes it to the disk. Whatever else stands at the name, a link or a pipe say,
+    // is replaced too; a folder is a failure. Not atomic: a failure once the file is open leaves none of it, and no
+    // old file either. A power cut may leave part of it.
     virtual void Write(std::string_view name, std::span<const std::uint8_t> bytes) = 0;
     // Creates or extends the file without waiting for the disk. Returns its new size.
     virtual std::size_t Append(std::string_view name, std::string_view text) = 0;

@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/log.h"
 #include "engine/services/disk_file_store.h"
@@ -176,6 +179,32 @@ TEST_F(DiskStore, AWriteThatTheDiskCutsShortFailsAndLeavesNothingOfItself) {
     }
     EXPECT_THAT(Names(), ElementsAre("save"));
     EXPECT_EQ(store.Read("save"), (Bytes{1, 2, 3}));
+}
+
+// A pipe with no reader would hold the write up for ever; this one has a reader, so that a write through it is seen.
+TEST_F(DiskStore, AWriteReplacesALinkOrAPipeAtItsNameAndWritesThroughNeither) {
+    const std::string elsewhere = store.PathOf("elsewhere");
+    store.Write("elsewhere", Bytes{9});
+    std::filesystem::create_symlink(elsewhere, store.PathOf("link"));
+    std::filesystem::create_symlink("/no/such/drive", store.PathOf("lost link"));
+    ASSERT_EQ(mkfifo(store.PathOf("pipe").c_str(), 0644), 0);
+    const int reader = open(store.PathOf("pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+
+    for (const char* name : {"link", "lost link", "pipe"}) {
+        SCOPED_TRACE(name);
+        store.Write(name, Bytes{1, 2, 3});
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(store.PathOf(name))));
+        EXPECT_EQ(store.Read(name), (Bytes{1, 2, 3}));
+    }
+    EXPECT_EQ(store.Read("elsewhere"), Bytes{9});
+    std::uint8_t piped = 0;
+    EXPECT_LE(read(reader, &piped, 1), 0);
+    close(reader);
+
+    std::filesystem::create_directory(store.PathOf("folder"));
+    EXPECT_THROW(store.Write("folder", Bytes{1}), FileError);
+    EXPECT_TRUE(std::filesystem::is_directory(store.PathOf("folder")));
 }
 
 TEST_F(DiskStore, UnreadableIsNotAbsent) {

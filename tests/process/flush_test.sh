@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# flush_test.sh PLAYTEST: watches the system calls of a game that starts and quits, and checks that every save reaches
+# the disk before it takes the old one's place, and that the move itself is flushed before the next step. Without
+# that, a power cut soon after a save could leave an empty or partial file where the game was.
+set -euo pipefail
+playtest=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/data"
+
+# The saves are written on the main thread, the only one that is traced, so that no call is split across lines.
+# The leak checker cannot run under a tracer; the other tests have it.
+ASAN_OPTIONS=detect_leaks=0 strace -o "$work/calls" -s 4096 -e trace=openat,fsync,fdatasync,close,rename,renameat,renameat2 \
+    "$playtest" --data "$work/data" - <<<state >/dev/null || {
+    echo "the traced game failed, or the system calls cannot be traced here" >&2
+    exit 1
+}
+
+awk -v folder="$work/data" '
+    function fail(why) { print why > "/dev/stderr"; failed = 1; exit 1 }
+    function path() { return match($0, /"[^"]*"/) ? substr($0, RSTART + 1, RLENGTH - 2) : "" }
+    function first() { split($0, part, /[(,)]/); return part[2] }
+    function result() { return $NF }
+    /^openat\(/ && result() >= 0 {
+        opened[result()] = path()
+        if (opened[result()] ~ /\.tmp$/) flushed[opened[result()]] = 0
+    }
+    /^(fsync|fdatasync)\(/ && result() == 0 {
+        fd = first()
+        if (fd in opened) flushed[opened[fd]] = 1
+        if (opened[fd] == folder || opened[fd] == folder "/") moved = ""
+    }
+    /^close\(/ { delete opened[first()] }
+    /^rename/ && result() == 0 {
+        if (moved != "") fail("the folder was not flushed after " moved " took its place")
+        from = path()
+        if (!(from in flushed) || !flushed[from]) fail(from " took its place without having been flushed")
+        moved = from
+        if (from ~ /SaveFile1\.data\.tmp$/) saves++
+    }
+    END {
+        if (failed) exit 1
+        if (moved != "") fail("the folder was not flushed after " moved " took its place")
+        if (saves < 2) fail("the game wrote " saves + 0 " saves, not one at the start and one at the quit")
+        print saves " saves, each flushed before and after it took the old one'"'"'s place"
+    }
+' "$work/calls"
