@@ -2,7 +2,7 @@
 
 BUILD_PACKAGES=(
     clang-19 lld-19 ccache cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev
     libbox2d-dev libfmt-dev libyaml-cpp-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin sox fonts-quicksand fonts-droid-fallback

@@ -5,7 +5,7 @@ game=$1 one_button=$2 playtest=$3
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 export ASAN_OPTIONS=detect_leaks=0 # What the desktop's own libraries keep until exit is not ours to free.
 XDG_DATA_HOME=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
 fail() { echo "$1" >&2 && exit 1; }
 window_called() { xdotool search --sync --onlyvisible --name "$1"; }
@@ -85,6 +85,19 @@ for round in {1..5}; do
     ((round < 5)) || fail "the last save holds no takings: $(saved_state)"
 done
 
+# A pipe where the save writes its new file neither holds the game up nor takes the save: it is replaced.
+rm -rf "$(dirname "$save")"
+start_clicking_at 448
+written=$(written_at)
+mkfifo "$save.tmp"
+"$one_button" &
+other_pid=$!
+xdotool windowfocus --sync "$(window_called 'One Button')"
+saved_and_asleep "with a pipe where the save writes its new file"
+[[ ! -e $save.tmp ]] || fail "the pipe is still there"
+quit_by TERM
+kill $other_pid
+
 # A save that cannot be written is not lost in silence: the quit asks, as often as the write fails, whether to try again
 # (Return) or to close without saving (Escape). A directory where the write puts its new file makes it fail.
 # The game's own window has a class, and the system dialog has none.
@@ -115,6 +128,75 @@ rmdir "$save.tmp"
 answer Return
 [[ $(written_at) != "$written" && ! -e $save.tmp ]] || fail "trying again wrote no save"
 (($(saved_money) > 0)) || fail "the save written at the second try is not the game's: $(saved_state)"
+
+# Killed with a dialog up, the game takes the dialog with it, and the lock on its folder: the next start runs. A second
+# copy still finds the game running, and says so. The dialog here tells of a failed save as the focus goes.
+ended_within() {
+    for _ in {1..50}; do kill -0 "$2" 2>/dev/null || return 0 && sleep 0.2; done
+    fail "$1"
+}
+windows_of_the_game() { xwininfo -root -tree | grep -c '"Snack Lane"' || true; }
+start_clicking_at 448
+mkdir "$save.tmp"
+"$one_button" &
+other_pid=$!
+xdotool windowfocus --sync "$(window_called 'One Button')"
+dialog_shown "with a failed save as the focus went"
+kill -KILL $game_pid
+for _ in {1..25}; do (($(windows_of_the_game) == 0)) && break || sleep 0.2; done
+(($(windows_of_the_game) == 0)) || fail "a window of the killed game stayed: $(xwininfo -root -tree | grep 'Snack Lane')"
+rmdir "$save.tmp"
+kill $other_pid
+start_clicking_at 448
+[[ -z $(xwininfo -root -tree | awk '/"Snack Lane": \(\)/') ]] || fail "the start after a kill found the game running"
+first_pid=$game_pid
+"$game" 2>"$XDG_DATA_HOME/second-log" &
+game_pid=$!
+dialog_shown "with a second copy started"
+xdotool windowfocus --sync "$dialog" key Return
+ended_within "the second copy did not close" $game_pid
+grep -q "already running" "$XDG_DATA_HOME/second-log" || fail "the second copy said: $(<"$XDG_DATA_HOME/second-log")"
+game_pid=$first_pid
+quit_by TERM
+
+# A display that goes away, as at a logout, is a quit like any other: the last save settles the takings and the
+# welcome-back offer, which is open here. With the save unwritable, no dialog can be asked and the game closes. The
+# display is one of the test's own, so that it can be ended.
+start_on_own_display() {
+    rm -f "$XDG_DATA_HOME/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$XDG_DATA_HOME/display" 2>/dev/null &
+    server_pid=$!
+    until [[ -s $XDG_DATA_HOME/display ]]; do kill -0 $server_pid || fail "no display of the test's own"; done
+    DISPLAY=:$(<"$XDG_DATA_HOME/display") "$game" 2>"$XDG_DATA_HOME/log" &
+    game_pid=$!
+    DISPLAY=:$(<"$XDG_DATA_HOME/display") xdotool search --sync --onlyvisible --name 'Snack Lane' >/dev/null
+    sleep 3
+}
+# As if the game had been left that long ago: the next start offers what its trucks earned meanwhile, half their income
+# over the whole minutes.
+left_ago() {
+    local copy
+    copy=$(mktemp -d -p "$XDG_DATA_HOME")
+    cp "$save" "$copy"
+    echo $((($(date +%s) - $1) * 1000)) >"$copy/playtest-clock.txt"
+    [[ $("$playtest" --data "$copy" - <<<state) =~ \"incomePerSecond\":\ ([0-9]+) ]] || fail "no income"
+    offer=$((BASH_REMATCH[1] * $1 / 60 * 30))
+    ((offer > 0)) || fail "nothing to offer"
+    cp "$copy/SaveFile1.data" "$save"
+}
+left_ago 1200
+money=$(saved_money)
+start_on_own_display
+kill $server_pid
+wait $game_pid || fail "did not quit cleanly as its display went: $(<"$XDG_DATA_HOME/log")"
+(($(saved_money) >= money + offer)) || fail "the last save lost the offer of $offer to $money: $(saved_state)"
+start_on_own_display
+written=$(written_at)
+mkdir "$save.tmp"
+kill $server_pid
+ended_within "with its display gone and its save unwritable, the game asked or hung" $game_pid
+[[ $(written_at) == "$written" && -d $save.tmp ]] || fail "closing with the display gone changed the files"
+rmdir "$save.tmp"
 
 # A click finds its button in a window that is too wide: the screen is then 360 x 640, from x = 270 to 630.
 timeout 30 "$one_button" &

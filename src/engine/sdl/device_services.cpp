@@ -1,11 +1,18 @@
 // The services of a desktop: its clock, its data folder, a game controller's rumble, system message boxes and the
 // decimal separator of the player's locale.
 #include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <random>
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "engine/log.h"
+#include "engine/sdl/lost_display.h"
 #include "engine/sdl/sdl_speakers.h"
 #include "engine/services/advertisements.h"
 #include "engine/services/analytics.h"
@@ -47,6 +54,38 @@ private:
     bool available_;
 };
 
+// SDL shows a dialog from a child process of its own. Were the game killed with a dialog up, the child would live on:
+// the dialog would stay on the screen, answering it would do nothing, and the child would go on holding the lock on
+// the save's folder, which a fork shares, so that the next start would find the game "already running". A child forked
+// while a dialog is being shown therefore ends with the game.
+class DialogChildren {
+public:
+    DialogChildren() {
+        static const bool isRegistered = pthread_atfork(nullptr, nullptr, EndWithTheGame) == 0;
+        (void)isRegistered;
+    }
+
+    // For the length of one dialog.
+    class Showing {
+    public:
+        Showing() { game_ = getpid(); }
+        ~Showing() { game_ = 0; }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+    };
+
+private:
+    // Runs in the child, where only calls that are safe in a signal handler may be made. A game that died before the
+    // signal was asked for has left its child to another parent already.
+    static void EndWithTheGame() {
+        const pid_t game = game_;
+        if (game == 0) return;
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != game) _exit(EXIT_FAILURE);
+    }
+
+    static inline std::atomic<pid_t> game_ = 0;  // while a dialog is shown
+};
+
 class SystemDialogs final : public Dialogs {
 public:
     explicit SystemDialogs(std::string title) : title_(std::move(title)) {}
@@ -62,6 +101,7 @@ public:
 
     bool Ask(std::string_view text, std::string_view yes, std::string_view no) override {
         LogWarning(text);
+        if (IsDisplayLost()) return false;
         const std::string message(text), yesText(yes), noText(no);
         const SDL_MessageBoxButtonData buttons[] = {
             {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, noText.c_str()},
@@ -75,6 +115,7 @@ public:
                                         buttons,
                                         nullptr};
         int pressed = kNo;
+        const DialogChildren::Showing showing;
         if (SDL_ShowMessageBox(&dialog, &pressed) != 0) {
             LogWarning(std::string("no dialog could be shown: ") + SDL_GetError());
             return false;
@@ -86,9 +127,12 @@ private:
     static constexpr int kNo = 0, kYes = 1;
 
     void Show(SDL_MessageBoxFlags kind, const std::string& text) const {
+        if (IsDisplayLost()) return;
+        const DialogChildren::Showing showing;
         SDL_ShowSimpleMessageBox(kind, title_.c_str(), text.c_str(), SDL_GetKeyboardFocus());
     }
 
+    DialogChildren children_;
     std::string title_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/sdl/lost_display.h"
 
 namespace engine {
 namespace {
@@ -76,6 +77,7 @@ Window::VideoScope::VideoScope() {
 Window::VideoScope::~VideoScope() {
     ReleaseHangUp();
     SDL_Quit();
+    StopWatchingDisplay();
 }
 
 Window::Window(const std::string& title) {
@@ -87,6 +89,7 @@ Window::Window(const std::string& title) {
     presenter_ = MakeGpuPresenter(*window_);
     if (!presenter_) presenter_ = MakeSoftwarePresenter(*window_);
     SDL_ShowWindow(window_.get());
+    WatchForLostDisplay(*window_);
 }
 
 void Window::SetIcon(const std::string& pngPath) {
