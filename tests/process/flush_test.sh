@@ -8,32 +8,28 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/data"
 
-# The saves are written on the main thread, the only one that is traced, so that no call is split across lines.
-# The leak checker cannot run under a tracer; the other tests have it.
-ASAN_OPTIONS=detect_leaks=0 strace -o "$work/calls" -s 4096 -e trace=openat,fsync,fdatasync,close,rename,renameat,renameat2 \
+# The saves are written on the main thread, the only one that is traced, so that no call is split across lines. Each
+# descriptor is shown with its path. The leak checker cannot run under a tracer; the other tests have it.
+ASAN_OPTIONS=detect_leaks=0 strace -o "$work/calls" -y -s 4096 -e trace=write,fsync,fdatasync,rename,renameat,renameat2 \
     "$playtest" --data "$work/data" - <<<state >/dev/null || {
     echo "the traced game failed, or the system calls cannot be traced here" >&2
     exit 1
 }
 
+# A write after the flush undoes it.
 awk -v folder="$work/data" '
     function fail(why) { print why > "/dev/stderr"; failed = 1; exit 1 }
-    function path() { return match($0, /"[^"]*"/) ? substr($0, RSTART + 1, RLENGTH - 2) : "" }
-    function first() { split($0, part, /[(,)]/); return part[2] }
-    function result() { return $NF }
-    /^openat\(/ && result() >= 0 {
-        opened[result()] = path()
-        if (opened[result()] ~ /\.tmp$/) flushed[opened[result()]] = 0
+    function quoted() { return match($0, /"[^"]*"/) ? substr($0, RSTART + 1, RLENGTH - 2) : "" }
+    function descriptor() { return match($0, /<[^>]*>/) ? substr($0, RSTART + 1, RLENGTH - 2) : "" }
+    function succeeded() { return $0 ~ /\) *= [0-9]+$/ }
+    /^write\(/ { flushed[descriptor()] = 0 }
+    /^(fsync|fdatasync)\(/ && succeeded() {
+        flushed[descriptor()] = 1
+        if (descriptor() == folder) moved = ""
     }
-    /^(fsync|fdatasync)\(/ && result() == 0 {
-        fd = first()
-        if (fd in opened) flushed[opened[fd]] = 1
-        if (opened[fd] == folder || opened[fd] == folder "/") moved = ""
-    }
-    /^close\(/ { delete opened[first()] }
-    /^rename/ && result() == 0 {
+    /^rename/ && succeeded() {
         if (moved != "") fail("the folder was not flushed after " moved " took its place")
-        from = path()
+        from = quoted()
         if (!(from in flushed) || !flushed[from]) fail(from " took its place without having been flushed")
         moved = from
         if (from ~ /SaveFile1\.data\.tmp$/) saves++

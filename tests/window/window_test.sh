@@ -5,6 +5,7 @@ game=$1 one_button=$2 playtest=$3
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 export ASAN_OPTIONS=detect_leaks=0 # What the desktop's own libraries keep until exit is not ours to free.
 XDG_DATA_HOME=$(mktemp -d)
+# A game that the test failed may be stuck, past hearing SIGTERM.
 trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
 fail() { echo "$1" >&2 && exit 1; }
@@ -96,7 +97,7 @@ xdotool windowfocus --sync "$(window_called 'One Button')"
 saved_and_asleep "with a pipe where the save writes its new file"
 [[ ! -e $save.tmp ]] || fail "the pipe is still there"
 quit_by TERM
-kill $other_pid
+kill $other_pid || true
 
 # A save that cannot be written is not lost in silence: the quit asks, as often as the write fails, whether to try again
 # (Return) or to close without saving (Escape). A directory where the write puts its new file makes it fail.
@@ -146,7 +147,7 @@ kill -KILL $game_pid
 for _ in {1..25}; do (($(windows_of_the_game) == 0)) && break || sleep 0.2; done
 (($(windows_of_the_game) == 0)) || fail "a window of the killed game stayed: $(xwininfo -root -tree | grep 'Snack Lane')"
 rmdir "$save.tmp"
-kill $other_pid
+kill $other_pid || true
 start_clicking_at 448
 [[ -z $(xwininfo -root -tree | awk '/"Snack Lane": \(\)/') ]] || fail "the start after a kill found the game running"
 first_pid=$game_pid
@@ -159,18 +160,29 @@ grep -q "already running" "$XDG_DATA_HOME/second-log" || fail "the second copy s
 game_pid=$first_pid
 quit_by TERM
 
-# A display that goes away, as at a logout, is a quit like any other: the last save settles the takings and the
-# welcome-back offer, which is open here. With the save unwritable, no dialog can be asked and the game closes. The
-# display is one of the test's own, so that it can be ended.
+# A display that goes away, as at a logout, is a quit like any other, whether the game is in front or asleep behind
+# another window: the last save settles the takings and the welcome-back offer, which is open here. With the save
+# unwritable, no dialog can be asked and the game closes. The display is one of the test's own, so that it can be
+# ended. Stopped meanwhile, the game finds the display gone only as it wakes, inside its wait for events.
 start_on_own_display() {
     rm -f "$XDG_DATA_HOME/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$XDG_DATA_HOME/display" 2>/dev/null &
     server_pid=$!
     until [[ -s $XDG_DATA_HOME/display ]]; do kill -0 $server_pid || fail "no display of the test's own"; done
-    DISPLAY=:$(<"$XDG_DATA_HOME/display") "$game" 2>"$XDG_DATA_HOME/log" &
+    own_display=:$(<"$XDG_DATA_HOME/display")
+    DISPLAY=$own_display "$game" 2>"$XDG_DATA_HOME/log" &
     game_pid=$!
-    DISPLAY=:$(<"$XDG_DATA_HOME/display") xdotool search --sync --onlyvisible --name 'Snack Lane' >/dev/null
-    sleep 3
+    DISPLAY=$own_display timeout 30 xdotool search --sync --onlyvisible --name 'Snack Lane' >/dev/null || fail "no window"
+}
+behind_another_window_on_own_display() {
+    DISPLAY=$own_display "$one_button" 2>/dev/null &
+    DISPLAY=$own_display xdotool windowfocus --sync "$(DISPLAY=$own_display xdotool search --sync --name 'One Button')"
+}
+end_own_display_while_stopped() {
+    kill -STOP $game_pid
+    kill $server_pid
+    wait $server_pid || true
+    kill -CONT $game_pid
 }
 # As if the game had been left that long ago: the next start offers what its trucks earned meanwhile, half their income
 # over the whole minutes.
@@ -179,23 +191,46 @@ left_ago() {
     copy=$(mktemp -d -p "$XDG_DATA_HOME")
     cp "$save" "$copy"
     echo $((($(date +%s) - $1) * 1000)) >"$copy/playtest-clock.txt"
-    [[ $("$playtest" --data "$copy" - <<<state) =~ \"incomePerSecond\":\ ([0-9]+) ]] || fail "no income"
-    offer=$((BASH_REMATCH[1] * $1 / 60 * 30))
+    [[ $("$playtest" --data "$copy" - <<<state) =~ \"incomePerSecond\":\ ([0-9.]+) ]] || fail "no income"
+    offer=$(awk -v income="${BASH_REMATCH[1]}" -v away="$1" 'BEGIN { printf "%d", income * int(away / 60) * 30 }')
     ((offer > 0)) || fail "nothing to offer"
     cp "$copy/SaveFile1.data" "$save"
+    money=$(saved_money)
+}
+# With at least $2 of the takings on top.
+quit_cleanly_with_the_offer() {
+    wait $game_pid || fail "did not quit cleanly $1: $(<"$XDG_DATA_HOME/log")"
+    (($(saved_money) >= money + offer + $2)) || fail "$1, the last save lost the offer of $offer to $money: $(saved_state)"
 }
 left_ago 1200
-money=$(saved_money)
 start_on_own_display
+sleep 8
 kill $server_pid
-wait $game_pid || fail "did not quit cleanly as its display went: $(<"$XDG_DATA_HOME/log")"
-(($(saved_money) >= money + offer)) || fail "the last save lost the offer of $offer to $money: $(saved_state)"
+quit_cleanly_with_the_offer "as its display went" 1
+
+left_ago 1200
 start_on_own_display
 written=$(written_at)
+behind_another_window_on_own_display
+for _ in {1..50}; do [[ $(written_at) != "$written" ]] && break || sleep 0.2; done
+end_own_display_while_stopped
+quit_cleanly_with_the_offer "as its display went behind another window" 0
+
+# Here the failed save of the focus loss is being told as the display goes, and the dialog's process finds the loss
+# first, which is the game's own to handle.
+start_on_own_display
+sleep 5
+written=$(written_at)
 mkdir "$save.tmp"
+behind_another_window_on_own_display
+told() { DISPLAY=$own_display xwininfo -root -tree | grep -q '"Snack Lane": ()'; }
+for _ in {1..50}; do told && break || sleep 0.2; done
+told || fail "the failed save was not told"
 kill $server_pid
 ended_within "with its display gone and its save unwritable, the game asked or hung" $game_pid
 [[ $(written_at) == "$written" && -d $save.tmp ]] || fail "closing with the display gone changed the files"
+grep -q "cannot replace $save.tmp" "$XDG_DATA_HOME/log" || fail "the failed save was not logged: $(<"$XDG_DATA_HOME/log")"
+(($(grep -c "display has gone" "$XDG_DATA_HOME/log") == 1)) || fail "not the game alone heard of the lost display"
 rmdir "$save.tmp"
 
 # A click finds its button in a window that is too wide: the screen is then 360 x 640, from x = 270 to 630.

@@ -9,7 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/sdl/lost_display.h"
+#include "engine/sdl/session_end.h"
 #include "engine/sdl/window.h"
 
 namespace engine {
@@ -63,7 +63,7 @@ int RunApplication(const std::string& title, const std::function<void(Engine&)>&
             status = EXIT_SUCCESS;
         });
         engine.Quit();
-        EndProcessIfDisplayLost(status);
+        EndWhenDisplayIsLost(status);
     });
     return status;
 }

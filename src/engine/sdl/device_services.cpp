@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "engine/log.h"
-#include "engine/sdl/lost_display.h"
 #include "engine/sdl/sdl_speakers.h"
+#include "engine/sdl/session_end.h"
 #include "engine/services/advertisements.h"
 #include "engine/services/analytics.h"
 #include "engine/services/clock.h"
@@ -56,34 +56,29 @@ private:
 
 // SDL shows a dialog from a child process of its own. Were the game killed with a dialog up, the child would live on:
 // the dialog would stay on the screen, answering it would do nothing, and the child would go on holding the lock on
-// the save's folder, which a fork shares, so that the next start would find the game "already running". A child forked
-// while a dialog is being shown therefore ends with the game.
-class DialogChildren {
+// the save's folder, which a fork shares, so that the next start would find the game "already running". While one is
+// shown, a child forked ends with the game.
+class ShowingDialog {
 public:
-    DialogChildren() {
+    ShowingDialog() {
         static const bool isRegistered = pthread_atfork(nullptr, nullptr, EndWithTheGame) == 0;
         (void)isRegistered;
+        showingGame_ = getpid();
     }
-
-    // For the length of one dialog.
-    class Showing {
-    public:
-        Showing() { game_ = getpid(); }
-        ~Showing() { game_ = 0; }
-        Showing(const Showing&) = delete;
-        Showing& operator=(const Showing&) = delete;
-    };
+    ~ShowingDialog() { showingGame_ = 0; }
+    ShowingDialog(const ShowingDialog&) = delete;
+    ShowingDialog& operator=(const ShowingDialog&) = delete;
 
 private:
     // Runs in the child, where only calls that are safe in a signal handler may be made. A game that died before the
     // signal was asked for has left its child to another parent already.
     static void EndWithTheGame() {
-        const pid_t game = game_;
+        const pid_t game = showingGame_;
         if (game == 0) return;
         if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != game) _exit(EXIT_FAILURE);
     }
 
-    static inline std::atomic<pid_t> game_ = 0;  // while a dialog is shown
+    static inline std::atomic<pid_t> showingGame_ = 0;
 };
 
 class SystemDialogs final : public Dialogs {
@@ -115,7 +110,7 @@ public:
                                         buttons,
                                         nullptr};
         int pressed = kNo;
-        const DialogChildren::Showing showing;
+        const ShowingDialog showing;
         if (SDL_ShowMessageBox(&dialog, &pressed) != 0) {
             LogWarning(std::string("no dialog could be shown: ") + SDL_GetError());
             return false;
@@ -128,11 +123,10 @@ private:
 
     void Show(SDL_MessageBoxFlags kind, const std::string& text) const {
         if (IsDisplayLost()) return;
-        const DialogChildren::Showing showing;
+        const ShowingDialog showing;
         SDL_ShowSimpleMessageBox(kind, title_.c_str(), text.c_str(), SDL_GetKeyboardFocus());
     }
 
-    DialogChildren children_;
     std::string title_;
 };
 

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <stdexcept>
 
 #include <SDL_image.h>
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "engine/sdl/lost_display.h"
+#include "engine/sdl/session_end.h"
 
 namespace engine {
 namespace {
@@ -29,31 +28,6 @@ int OpeningHeight() {
     // A multiple of 16 gives a width of whole pixels.
     const int height = int(float(display.h) * kShareOfDisplayHeight) / 16 * 16;
     return std::clamp(height, kSmallestHeight, int(kMinLayoutHeight));
-}
-
-// A closed terminal hangs up on the game, which is a quit like any other. SDL turns SIGINT and SIGTERM into its quit
-// event, waking the wait for events to do so, and it does the same for a hang-up passed on as SIGTERM.
-void PassOnHangUp(int /*signal*/) { std::raise(SIGTERM); }
-
-bool HasHandler(int signal) {
-    struct sigaction current{};
-    return sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN;
-}
-
-// A hang-up that is ignored (nohup) or handled already is left so, and so is one that SDL would not hear as SIGTERM.
-void CatchHangUp() {
-    struct sigaction hangUp{};
-    if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_DFL || !HasHandler(SIGTERM)) return;
-    hangUp.sa_handler = PassOnHangUp;
-    sigemptyset(&hangUp.sa_mask);
-    hangUp.sa_flags = 0;
-    sigaction(SIGHUP, &hangUp, nullptr);
-}
-
-// Once SDL is gone, SIGTERM ends the process as it comes.
-void ReleaseHangUp() {
-    struct sigaction hangUp{};
-    if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == PassOnHangUp) std::signal(SIGHUP, SIG_DFL);
 }
 
 // Left to itself, SDL falls back on a driver that shows nothing.

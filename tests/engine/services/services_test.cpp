@@ -182,6 +182,7 @@ TEST_F(DiskStore, AWriteThatTheDiskCutsShortFailsAndLeavesNothingOfItself) {
 }
 
 // A pipe with no reader would hold the write up for ever; this one has a reader, so that a write through it is seen.
+// Reading the name back while it is still the pipe would wait for ever in its turn.
 TEST_F(DiskStore, AWriteReplacesALinkOrAPipeAtItsNameAndWritesThroughNeither) {
     const std::string elsewhere = store.PathOf("elsewhere");
     store.Write("elsewhere", Bytes{9});
@@ -194,7 +195,7 @@ TEST_F(DiskStore, AWriteReplacesALinkOrAPipeAtItsNameAndWritesThroughNeither) {
     for (const char* name : {"link", "lost link", "pipe"}) {
         SCOPED_TRACE(name);
         store.Write(name, Bytes{1, 2, 3});
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(store.PathOf(name))));
+        ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(store.PathOf(name))));
         EXPECT_EQ(store.Read(name), (Bytes{1, 2, 3}));
     }
     EXPECT_EQ(store.Read("elsewhere"), Bytes{9});
