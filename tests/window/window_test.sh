@@ -168,7 +168,7 @@ start_on_own_display() {
     rm -f "$XDG_DATA_HOME/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$XDG_DATA_HOME/display" 2>/dev/null &
     server_pid=$!
-    until [[ -s $XDG_DATA_HOME/display ]]; do kill -0 $server_pid || fail "no display of the test's own"; done
+    until [[ -s $XDG_DATA_HOME/display ]]; do kill -0 $server_pid && sleep 0.1 || fail "no display of the test's own"; done
     own_display=:$(<"$XDG_DATA_HOME/display")
     DISPLAY=$own_display "$game" 2>"$XDG_DATA_HOME/log" &
     game_pid=$!
@@ -176,7 +176,9 @@ start_on_own_display() {
 }
 behind_another_window_on_own_display() {
     DISPLAY=$own_display "$one_button" 2>/dev/null &
-    DISPLAY=$own_display xdotool windowfocus --sync "$(DISPLAY=$own_display xdotool search --sync --name 'One Button')"
+    local other
+    other=$(DISPLAY=$own_display timeout 30 xdotool search --sync --onlyvisible --name 'One Button') || fail "no other window"
+    DISPLAY=$own_display xdotool windowfocus --sync "$other"
 }
 end_own_display_while_stopped() {
     kill -STOP $game_pid
@@ -204,7 +206,7 @@ quit_cleanly_with_the_offer() {
 }
 left_ago 1200
 start_on_own_display
-sleep 8
+sleep 12
 kill $server_pid
 quit_cleanly_with_the_offer "as its display went" 1
 
@@ -213,13 +215,15 @@ start_on_own_display
 written=$(written_at)
 behind_another_window_on_own_display
 for _ in {1..50}; do [[ $(written_at) != "$written" ]] && break || sleep 0.2; done
+[[ $(written_at) != "$written" ]] || fail "behind another window on its own display, the game wrote no save"
+sleep 1 # until it is asleep
 end_own_display_while_stopped
 quit_cleanly_with_the_offer "as its display went behind another window" 0
 
 # Here the failed save of the focus loss is being told as the display goes, and the dialog's process finds the loss
 # first, which is the game's own to handle.
 start_on_own_display
-sleep 5
+sleep 5 # until the game is in play, where a failed save is told
 written=$(written_at)
 mkdir "$save.tmp"
 behind_another_window_on_own_display
@@ -229,7 +233,8 @@ told || fail "the failed save was not told"
 kill $server_pid
 ended_within "with its display gone and its save unwritable, the game asked or hung" $game_pid
 [[ $(written_at) == "$written" && -d $save.tmp ]] || fail "closing with the display gone changed the files"
-grep -q "cannot replace $save.tmp" "$XDG_DATA_HOME/log" || fail "the failed save was not logged: $(<"$XDG_DATA_HOME/log")"
+awk '/display has gone/ { gone = 1 } gone && /cannot replace/ { tried = 1 } END { exit !tried }' "$XDG_DATA_HOME/log" ||
+    fail "the last save was not tried, or its failure not logged: $(<"$XDG_DATA_HOME/log")"
 (($(grep -c "display has gone" "$XDG_DATA_HOME/log") == 1)) || fail "not the game alone heard of the lost display"
 rmdir "$save.tmp"
 

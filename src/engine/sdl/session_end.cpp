@@ -20,7 +20,8 @@ bool HasHandler(int signal) {
     return sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN;
 }
 
-// SDL turns SIGTERM into its quit event at its next look at the events, and wakes a wait for events to do so.
+// SDL turns SIGTERM into its quit event at its next look at the events. The hang-up has already broken a wait for
+// events.
 void PassOnHangUp(int /*signal*/) { std::raise(SIGTERM); }
 
 std::atomic<bool> displayLost = false;
@@ -34,22 +35,25 @@ XIOErrorHandler earlierHandler = nullptr;
 }
 
 // Queued from inside SDL's wait for events, the quit event would go with a wake-up on SDL's other connection to the
-// display, whose exit handler is still Xlib's own. SIGTERM is turned into the quit event outside the wait.
+// display, whose exit handler is still Xlib's own. SDL turns SIGTERM or SIGINT into the quit event outside the wait.
+// Where it handles neither, a loss found inside the wait still ends the process.
 void Quit() {
-    if (HasHandler(SIGTERM)) {
-        std::raise(SIGTERM);
-    } else {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        if (HasHandler(signal)) {
+            std::raise(signal);
+            return;
+        }
     }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
 }
 
 // Xlib calls this for whichever of the process's connections finds the loss, and then that connection's exit handler,
 // which ends the process unless it is `KeepRunning`. A dialog's process, forked from the game, shares this handler
 // and has nothing to save.
 int OnConnectionLost(Display* /*display*/) {
-    if (getpid() != watcher) EndProcess(EXIT_FAILURE);
+    if (getpid() != watcher) _exit(EXIT_FAILURE);  // what it has buffered is the game's
     const bool isFirstNews = !displayLost.exchange(true);
     if (isFirstNews) LogWarning("the display has gone: closing as at a quit");
     if (closingStatus) EndProcess(*closingStatus);

@@ -11,8 +11,9 @@
 
 namespace engine {
 
-// Each lasts from SDL's start to its end. A hang-up that is ignored (nohup) or handled already is left so, and so is
-// one where SDL would not hear a SIGTERM as its quit. A display not reached through Xlib is not watched.
+// The relay lasts from SDL's start to its end, the watch from the window's opening to SDL's end. A hang-up that is
+// ignored (nohup) or handled already is left so, and so is one where SDL would not hear a SIGTERM as its quit. A
+// display not reached through Xlib is not watched.
 void CatchHangUp();
 void ReleaseHangUp();
 void WatchForLostDisplay(SDL_Window& window);
