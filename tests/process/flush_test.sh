@@ -9,7 +9,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/data"
 
 # The saves are written on the main thread, the only one that is traced, so that no call is split across lines. Each
-# descriptor is shown with its path, so that a flush is matched to its file without following opens and closes. The leak checker cannot run under a tracer; the other tests have it.
+# descriptor is shown with its path, so that a flush is matched to its file without following opens and closes. The
+# leak checker cannot run under a tracer; the other tests have it.
 ASAN_OPTIONS=detect_leaks=0 strace -o "$work/calls" -y -s 4096 -e trace=write,fsync,fdatasync,rename,renameat,renameat2 \
     "$playtest" --data "$work/data" - <<<state >/dev/null || {
     echo "the traced game failed, or the system calls cannot be traced here" >&2

@@ -9,7 +9,13 @@ XDG_DATA_HOME=$(mktemp -d)
 trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
 fail() { echo "$1" >&2 && exit 1; }
-window_called() { xdotool search --sync --onlyvisible --name "$1"; }
+window_called() { timeout 30 xdotool search --sync --onlyvisible --name "$1" || fail "no window called $1"; }
+# The one-button program takes the focus from the game, on the display at hand.
+behind_another_window() {
+    "$one_button" 2>/dev/null &
+    other_pid=$!
+    xdotool windowfocus --sync "$(window_called 'One Button')"
+}
 
 # With no display the game says so in one line.
 complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" 2>&1) && fail "ran with no display"
@@ -73,9 +79,7 @@ for round in {1..5}; do
     rm -rf "$(dirname "$save")"
     start_clicking_at 448
     written=$(written_at)
-    "$one_button" &
-    other_pid=$!
-    xdotool windowfocus --sync "$(window_called 'One Button')"
+    behind_another_window
     saved_and_asleep "behind another window"
     xdotool windowfocus --sync "$window"
     xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
@@ -91,9 +95,7 @@ rm -rf "$(dirname "$save")"
 start_clicking_at 448
 written=$(written_at)
 mkfifo "$save.tmp"
-"$one_button" &
-other_pid=$!
-xdotool windowfocus --sync "$(window_called 'One Button')"
+behind_another_window
 saved_and_asleep "with a pipe where the save writes its new file"
 [[ ! -e $save.tmp ]] || fail "the pipe is still there"
 quit_by TERM
@@ -139,9 +141,7 @@ ended_within() {
 windows_of_the_game() { xwininfo -root -tree | grep -c '"Snack Lane"' || true; }
 start_clicking_at 448
 mkdir "$save.tmp"
-"$one_button" &
-other_pid=$!
-xdotool windowfocus --sync "$(window_called 'One Button')"
+behind_another_window
 dialog_shown "with a failed save as the focus went"
 kill -KILL $game_pid
 for _ in {1..25}; do (($(windows_of_the_game) == 0)) && break || sleep 0.2; done
@@ -172,13 +172,7 @@ start_on_own_display() {
     own_display=:$(<"$XDG_DATA_HOME/display")
     DISPLAY=$own_display "$game" 2>"$XDG_DATA_HOME/log" &
     game_pid=$!
-    DISPLAY=$own_display timeout 30 xdotool search --sync --onlyvisible --name 'Snack Lane' >/dev/null || fail "no window"
-}
-behind_another_window_on_own_display() {
-    DISPLAY=$own_display "$one_button" 2>/dev/null &
-    local other
-    other=$(DISPLAY=$own_display timeout 30 xdotool search --sync --onlyvisible --name 'One Button') || fail "no other window"
-    DISPLAY=$own_display xdotool windowfocus --sync "$other"
+    DISPLAY=$own_display window_called 'Snack Lane' >/dev/null
 }
 end_own_display_while_stopped() {
     kill -STOP $game_pid
@@ -213,7 +207,7 @@ quit_cleanly_with_the_offer "as its display went" 1
 left_ago 1200
 start_on_own_display
 written=$(written_at)
-behind_another_window_on_own_display
+DISPLAY=$own_display behind_another_window
 for _ in {1..50}; do [[ $(written_at) != "$written" ]] && break || sleep 0.2; done
 [[ $(written_at) != "$written" ]] || fail "behind another window on its own display, the game wrote no save"
 sleep 1 # until it is asleep
@@ -226,10 +220,8 @@ start_on_own_display
 sleep 5 # until the game is in play, where a failed save is told
 written=$(written_at)
 mkdir "$save.tmp"
-behind_another_window_on_own_display
-told() { DISPLAY=$own_display xwininfo -root -tree | grep -q '"Snack Lane": ()'; }
-for _ in {1..50}; do told && break || sleep 0.2; done
-told || fail "the failed save was not told"
+DISPLAY=$own_display behind_another_window
+DISPLAY=$own_display dialog_shown "with a failed save as the focus went from the game on its own display"
 kill $server_pid
 ended_within "with its display gone and its save unwritable, the game asked or hung" $game_pid
 [[ $(written_at) == "$written" && -d $save.tmp ]] || fail "closing with the display gone changed the files"
