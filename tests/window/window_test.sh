@@ -133,21 +133,24 @@ answer Return
 (($(saved_money) > 0)) || fail "the save written at the second try is not the game's: $(saved_state)"
 
 # Killed with a dialog up, the game takes the dialog with it, and the lock on its folder: the next start runs. A second
-# copy still finds the game running, and says so. The dialog here tells of a failed save as the focus goes.
+# copy still finds the game running, and says so. The dialogs here tell of a failed save as the focus goes, and ask at
+# the quit whether to try again.
 ended_within() {
     for _ in {1..50}; do kill -0 "$2" 2>/dev/null || return 0 && sleep 0.2; done
     fail "$1"
 }
 windows_of_the_game() { xwininfo -root -tree | grep -c '"Snack Lane"' || true; }
-start_clicking_at 448
-mkdir "$save.tmp"
-behind_another_window
-dialog_shown "with a failed save as the focus went"
-kill -KILL $game_pid
-for _ in {1..25}; do (($(windows_of_the_game) == 0)) && break || sleep 0.2; done
-(($(windows_of_the_game) == 0)) || fail "a window of the killed game stayed: $(xwininfo -root -tree | grep 'Snack Lane')"
-rmdir "$save.tmp"
-kill $other_pid || true
+for moment in "as the focus went" "at the quit"; do
+    start_clicking_at 448
+    mkdir "$save.tmp"
+    if [[ $moment == "at the quit" ]]; then kill -TERM $game_pid; else behind_another_window; fi
+    dialog_shown "with a failed save $moment"
+    kill -KILL $game_pid
+    for _ in {1..25}; do (($(windows_of_the_game) == 0)) && break || sleep 0.2; done
+    (($(windows_of_the_game) == 0)) || fail "killed $moment, a window stayed: $(xwininfo -root -tree | grep 'Snack Lane')"
+    rmdir "$save.tmp"
+    kill $other_pid 2>/dev/null || true
+done
 start_clicking_at 448
 [[ -z $(xwininfo -root -tree | awk '/"Snack Lane": \(\)/') ]] || fail "the start after a kill found the game running"
 first_pid=$game_pid
@@ -160,24 +163,29 @@ grep -q "already running" "$XDG_DATA_HOME/second-log" || fail "the second copy s
 game_pid=$first_pid
 quit_by TERM
 
-# A display that goes away, as at a logout, is a quit like any other, whether the game is in front or asleep behind
-# another window: the last save settles the takings and the welcome-back offer, which is open here. With the save
-# unwritable, no dialog can be asked and the game closes. The display is one of the test's own, so that it can be
-# ended. Stopped meanwhile, the game finds the display gone only as it wakes, inside its wait for events.
-start_on_own_display() {
+# However the desktop ends the game, it is a quit like any other: the last save settles the takings and the
+# welcome-back offer, which is open here. The display is one of the test's own, so that it can be ended.
+own_display_up() {
     rm -f "$XDG_DATA_HOME/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$XDG_DATA_HOME/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$1x24" 3>"$XDG_DATA_HOME/display" 2>/dev/null &
     server_pid=$!
     until [[ -s $XDG_DATA_HOME/display ]]; do kill -0 $server_pid && sleep 0.1 || fail "no display of the test's own"; done
     own_display=:$(<"$XDG_DATA_HOME/display")
-    DISPLAY=$own_display "$game" 2>"$XDG_DATA_HOME/log" &
+}
+# Through the launcher given, if any, with all its output going to $game_output.
+start_on_own_display() {
+    DISPLAY=$own_display "$@" "$game" 2>"${game_output:-$XDG_DATA_HOME/log}" >&2 &
     game_pid=$!
-    DISPLAY=$own_display window_called 'Snack Lane' >/dev/null
+    window=$(DISPLAY=$own_display window_called 'Snack Lane')
+    [[ -n $(xprop -display "$own_display" -id "$window" WM_CLASS | grep =) ]] || fail "the start found the game running"
+}
+end_own_display() {
+    kill $server_pid
+    wait $server_pid || true
 }
 end_own_display_while_stopped() {
     kill -STOP $game_pid
-    kill $server_pid
-    wait $server_pid || true
+    end_own_display
     kill -CONT $game_pid
 }
 # As if the game had been left that long ago: the next start offers what its trucks earned meanwhile, half their income
@@ -198,31 +206,85 @@ quit_cleanly_with_the_offer() {
     wait $game_pid || fail "did not quit cleanly $1: $(<"$XDG_DATA_HOME/log")"
     (($(saved_money) >= money + offer + $2)) || fail "$1, the last save lost the offer of $offer to $money: $(saved_state)"
 }
+asleep_behind_another_window() {
+    written=$(written_at)
+    DISPLAY=$own_display behind_another_window
+    for _ in {1..50}; do [[ $(written_at) != "$written" ]] && break || sleep 0.2; done
+    [[ $(written_at) != "$written" ]] || fail "behind another window on its own display, the game wrote no save"
+    sleep 1
+}
+
+# The display goes, as at a logout, with the game in front or asleep behind another window, and whatever signal mask
+# and dispositions it was started with. Stopped meanwhile, the game finds the display gone only as it wakes, here with
+# the Expose of the window that has closed above it waiting.
+own_display_up 1280x900
 left_ago 1200
 start_on_own_display
 sleep 12
-kill $server_pid
+end_own_display
 quit_cleanly_with_the_offer "as its display went" 1
 
+for launcher in "" "env --block-signal=TERM"; do
+    own_display_up 1280x900
+    left_ago 1200
+    start_on_own_display $launcher
+    sleep 2
+    end_own_display
+    quit_cleanly_with_the_offer "as its display went, started by '$launcher'" 0
+
+    own_display_up 1280x900
+    left_ago 1200
+    start_on_own_display $launcher
+    asleep_behind_another_window
+    end_own_display_while_stopped
+    quit_cleanly_with_the_offer "as its display went behind another window, started by '$launcher'" 0
+done
+
+own_display_up 1280x900
 left_ago 1200
-start_on_own_display
-written=$(written_at)
-DISPLAY=$own_display behind_another_window
-for _ in {1..50}; do [[ $(written_at) != "$written" ]] && break || sleep 0.2; done
-[[ $(written_at) != "$written" ]] || fail "behind another window on its own display, the game wrote no save"
-sleep 1 # until it is asleep
+start_on_own_display env --ignore-signal=TERM,INT,HUP
+asleep_behind_another_window
+kill -STOP $game_pid
+kill $other_pid
+wait $other_pid || true
 end_own_display_while_stopped
-quit_cleanly_with_the_offer "as its display went behind another window" 0
+quit_cleanly_with_the_offer "as its display went, stopped behind a window that then closed" 0
+
+# The output goes into a pipe, as from a launcher, whose reader ends with the display. A line written there is lost.
+own_display_up 1280x900
+left_ago 1200
+mkfifo "$XDG_DATA_HOME/output"
+cat "$XDG_DATA_HOME/output" >"$XDG_DATA_HOME/log" &
+reader_pid=$!
+game_output=$XDG_DATA_HOME/output start_on_own_display
+sleep 2
+kill $reader_pid
+wait $reader_pid || true
+end_own_display
+quit_cleanly_with_the_offer "as its display and its output's reader went" 0
+
+# Another program destroys the window, in play and again behind another window, which the next start finds free.
+own_display_up 1280x900
+for where in "in play" "behind another window"; do
+    left_ago 1200
+    start_on_own_display
+    if [[ $where == "in play" ]]; then sleep 2; else asleep_behind_another_window; fi
+    DISPLAY=$own_display xdotool windowclose "$window"
+    quit_cleanly_with_the_offer "with its window destroyed $where" 0
+done
+kill $other_pid
+end_own_display
 
 # Here the failed save of the focus loss is being told as the display goes, and the dialog's process finds the loss
-# first, which is the game's own to handle.
+# first, which is the game's own to handle. With the save unwritable, no dialog can be asked and the game closes.
+own_display_up 1280x900
 start_on_own_display
 sleep 5 # until the game is in play, where a failed save is told
 written=$(written_at)
 mkdir "$save.tmp"
 DISPLAY=$own_display behind_another_window
 DISPLAY=$own_display dialog_shown "with a failed save as the focus went from the game on its own display"
-kill $server_pid
+end_own_display
 ended_within "with its display gone and its save unwritable, the game asked or hung" $game_pid
 [[ $(written_at) == "$written" && -d $save.tmp ]] || fail "closing with the display gone changed the files"
 awk '/display has gone/ { gone = 1 } gone && /cannot replace/ { tried = 1 } END { exit !tried }' "$XDG_DATA_HOME/log" ||

@@ -63,7 +63,7 @@ int RunApplication(const std::string& title, const std::function<void(Engine&)>&
             status = EXIT_SUCCESS;
         });
         engine.Quit();
-        EndWhenDisplayIsLost(status);
+        EndWhenWindowIsGone(status);
     });
     return status;
 }

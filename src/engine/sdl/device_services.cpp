@@ -96,7 +96,7 @@ public:
 
     bool Ask(std::string_view text, std::string_view yes, std::string_view no) override {
         LogWarning(text);
-        if (IsDisplayLost()) return false;
+        if (IsWindowGone()) return false;
         const std::string message(text), yesText(yes), noText(no);
         const SDL_MessageBoxButtonData buttons[] = {
             {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, noText.c_str()},
@@ -122,7 +122,7 @@ private:
     static constexpr int kNo = 0, kYes = 1;
 
     void Show(SDL_MessageBoxFlags kind, const std::string& text) const {
-        if (IsDisplayLost()) return;
+        if (IsWindowGone()) return;
         const ShowingDialog showing;
         SDL_ShowSimpleMessageBox(kind, title_.c_str(), text.c_str(), SDL_GetKeyboardFocus());
     }

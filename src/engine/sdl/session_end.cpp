@@ -4,10 +4,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <utility>
+#include <string>
 
 #include <SDL_syswm.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include "engine/log.h"
@@ -20,53 +20,55 @@ bool HasHandler(int signal) {
     return sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN;
 }
 
-// SDL turns SIGTERM into its quit event at its next look at the events. The hang-up has already broken a wait for
-// events.
+// SDL turns SIGTERM into its quit event at its next look at the events. The hang-up has already broken a sleep.
 void PassOnHangUp(int /*signal*/) { std::raise(SIGTERM); }
 
-std::atomic<bool> displayLost = false;
-std::optional<int> closingStatus;
+std::atomic<bool> isWindowGone = false;
+std::atomic<bool> isWatching = false;
 pid_t watcher = 0;
-XIOErrorHandler earlierHandler = nullptr;
+constexpr int kNotClosing = -1;
+std::atomic<int> closingStatus = kNotClosing;
+::Window watchedWindow = 0;
+XIOErrorHandler earlierLossHandler = nullptr;
+XErrorHandler earlierRefusalHandler = nullptr;
 
 [[noreturn]] void EndProcess(int status) {
     std::fflush(nullptr);
     _exit(status);
 }
 
-// Queued from inside SDL's wait for events, the quit event would go with a wake-up on SDL's other connection to the
-// display, whose exit handler is still Xlib's own. SDL turns SIGTERM or SIGINT into the quit event outside the wait.
-// Where it handles neither, a loss found inside the wait still ends the process.
-void Quit() {
-    for (const int signal : {SIGTERM, SIGINT}) {
-        if (HasHandler(signal)) {
-            std::raise(signal);
-            return;
-        }
-    }
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+// `what` is a text with no secrets in it: only static strings and numbers.
+void NoteGone(const char* what) {
+    if (!isWindowGone.exchange(true)) LogWarning(fmt::format("{}: closing as at a quit", what));
 }
 
 // Xlib calls this for whichever of the process's connections finds the loss, and then that connection's exit handler,
-// which ends the process unless it is `KeepRunning`. A dialog's process, forked from the game, shares this handler
-// and has nothing to save.
-int OnConnectionLost(Display* /*display*/) {
+// which ends the process unless the connection is covered. A dialog's process, forked from the game, shares this
+// handler and has nothing to save.
+int OnConnectionLost(_XDisplay* /*connection*/) {
     if (getpid() != watcher) _exit(EXIT_FAILURE);  // what it has buffered is the game's
-    const bool isFirstNews = !displayLost.exchange(true);
-    if (isFirstNews) LogWarning("the display has gone: closing as at a quit");
-    if (closingStatus) EndProcess(*closingStatus);
-    if (isFirstNews) Quit();
+    NoteGone("the display has gone");
+    if (const int status = closingStatus; status != kNotClosing) EndProcess(status);
     return 0;
 }
 
 // Returning, in place of ending the process, leaves Xlib's calls on this connection doing nothing.
-void KeepRunning(Display* /*display*/, void* /*data*/) {}
+void KeepRunning(_XDisplay* /*connection*/, void* /*data*/) {}
+
+// Called for a request that failed, which Xlib would end the process for. It may make no request itself.
+int OnRequestRefused(_XDisplay* connection, XErrorEvent* error) {
+    char reason[160] = "";
+    XGetErrorText(connection, error->error_code, reason, sizeof reason);
+    LogWarning(
+        fmt::format("the display refused request {}.{}: {}", int(error->request_code), int(error->minor_code), reason));
+    return 0;
+}
 
 }  // namespace
 
-void CatchHangUp() {
+void CatchDesktopSignals() {
+    // A line written to an output whose reader has gone is lost, and the game goes on.
+    std::signal(SIGPIPE, SIG_IGN);
     struct sigaction hangUp{};
     if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_DFL || !HasHandler(SIGTERM)) return;
     hangUp.sa_handler = PassOnHangUp;
@@ -76,31 +78,47 @@ void CatchHangUp() {
 }
 
 // Once SDL is gone, SIGTERM ends the process as it comes.
-void ReleaseHangUp() {
+void ReleaseDesktopSignals() {
     struct sigaction hangUp{};
     if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == PassOnHangUp) std::signal(SIGHUP, SIG_DFL);
 }
 
-void WatchForLostDisplay(SDL_Window& window) {
+void WatchWindow(SDL_Window& window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (watcher != 0 || !SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    displayLost = false;
-    closingStatus.reset();
+    if (isWatching || !SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    isWindowGone = false;
+    closingStatus = kNotClosing;
+    watchedWindow = info.info.x11.window;
     watcher = getpid();
-    earlierHandler = XSetIOErrorHandler(OnConnectionLost);
-    XSetIOErrorExitHandler(info.info.x11.display, KeepRunning, nullptr);
+    earlierLossHandler = XSetIOErrorHandler(OnConnectionLost);
+    earlierRefusalHandler = XSetErrorHandler(OnRequestRefused);
+    CoverConnection(*info.info.x11.display);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    isWatching = true;
 }
 
-void StopWatchingDisplay() {
-    if (std::exchange(watcher, 0) != 0) XSetIOErrorHandler(earlierHandler);
+void StopWatchingWindow() {
+    if (!isWatching.exchange(false)) return;
+    XSetIOErrorHandler(earlierLossHandler);
+    XSetErrorHandler(earlierRefusalHandler);
 }
 
-bool IsDisplayLost() { return displayLost; }
+void CoverConnection(_XDisplay& connection) { XSetIOErrorExitHandler(&connection, KeepRunning, nullptr); }
 
-void EndWhenDisplayIsLost(int status) {
-    if (watcher == 0) return;
-    if (displayLost) EndProcess(status);
+void NoteSystemEvent(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11) return;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type == DestroyNotify && event.xdestroywindow.window == watchedWindow) {
+        NoteGone("another program destroyed the window");
+    }
+}
+
+bool IsWindowGone() { return isWindowGone; }
+
+void EndWhenWindowIsGone(int status) {
+    if (!isWatching) return;
+    if (isWindowGone) EndProcess(status);
     closingStatus = status;
 }
 

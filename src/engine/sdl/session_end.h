@@ -1,28 +1,42 @@
 // The ways in which the desktop ends the game from outside, each made a quit like any other, which saves: the hang-up
-// of a closed terminal, and a display that goes away, as at a logout or a shutdown.
+// of a closed terminal, an output whose reader has gone, a display that goes away, as at a logout or a shutdown, and a
+// window that another program destroys.
 //
-// Xlib's own answer to a lost display is to end the process there and then, inside the wait for events, before the
-// game could save. While the window is watched, the loss is only noted and turned into SDL's quit. From then on
-// nothing more may be asked of the display: no dialog can be shown, and closing the window would wait forever on the
-// connection that is gone.
+// Xlib's own answer to a lost display, or to a request that the display refuses, is to end the process there and then,
+// before the game could save. While the window is watched, either is only noted, and a display or a window that is gone
+// makes the window's next look at its events a quit. From then on nothing more may be asked of the display: nothing is
+// drawn, no dialog can be shown, and closing the window would wait forever on the connection that is gone.
+//
+// A connection that Xlib finds lost ends the process unless it is covered. The window's is, and so is each that the
+// engine opens itself. SDL keeps one more, which it writes to only from inside its own wait for events: the window
+// never sleeps there.
 #pragma once
 
 #include <SDL.h>
+
+struct _XDisplay;
 
 namespace engine {
 
 // The relay lasts from SDL's start to its end, the watch from the window's opening to SDL's end. A hang-up that is
 // ignored (nohup) or handled already is left so, and so is one where SDL would not hear a SIGTERM as its quit. A
 // display not reached through Xlib is not watched.
-void CatchHangUp();
-void ReleaseHangUp();
-void WatchForLostDisplay(SDL_Window& window);
-void StopWatchingDisplay();
+void CatchDesktopSignals();
+void ReleaseDesktopSignals();
+void WatchWindow(SDL_Window& window);
+void StopWatchingWindow();
 
-[[nodiscard]] bool IsDisplayLost();
+// A connection of the engine's own to the window's display: its loss is the window's too.
+void CoverConnection(_XDisplay& connection);
 
-// Once the game's last save is done, a lost display ends the process with `status` at once, whether it went before or
-// goes while the window closes.
-void EndWhenDisplayIsLost(int status);
+// Hears of the window's destruction among the display's own events, which the watch asks SDL to pass on.
+void NoteSystemEvent(const SDL_SysWMmsg& message);
+
+// The display has gone, or the window has been destroyed. Safe to ask from any thread.
+[[nodiscard]] bool IsWindowGone();
+
+// Once the game's last save is done, a window that is gone ends the process with `status` at once, whether it went
+// before or goes while the window closes.
+void EndWhenWindowIsGone(int status);
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -14,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr int kSmallestHeight = 320;
+// How long a sleep lasts at most: what SDL hears without the display's saying, a signal that came just as the sleep
+// began, say, waits no longer than this.
+constexpr int kLongestSleepMilliseconds = 500;
 constexpr float kShareOfDisplayHeight = 0.9f;
 
 // The mouse buttons are negative, to keep clear of the touch devices' own numbers.
@@ -40,18 +45,26 @@ bool StartVisibleVideo() {
     return start("DISPLAY", "x11") || start("WAYLAND_DISPLAY", "wayland");
 }
 
+// Where the display's news arrives, or -1 when SDL does not reach it through Xlib.
+int ConnectionOf(SDL_Window& window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+    return ConnectionNumber(info.info.x11.display);
+}
+
 }  // namespace
 
 Window::VideoScope::VideoScope() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!StartVisibleVideo()) throw std::runtime_error("there is no display to open a window on");
-    CatchHangUp();
+    CatchDesktopSignals();
 }
 
 Window::VideoScope::~VideoScope() {
-    ReleaseHangUp();
+    ReleaseDesktopSignals();
     SDL_Quit();
-    StopWatchingDisplay();
+    StopWatchingWindow();
 }
 
 Window::Window(const std::string& title) {
@@ -63,7 +76,8 @@ Window::Window(const std::string& title) {
     presenter_ = MakeGpuPresenter(*window_);
     if (!presenter_) presenter_ = MakeSoftwarePresenter(*window_);
     SDL_ShowWindow(window_.get());
-    WatchForLostDisplay(*window_);
+    WatchWindow(*window_);
+    connection_ = ConnectionOf(*window_);
 }
 
 void Window::SetIcon(const std::string& pngPath) {
@@ -72,6 +86,7 @@ void Window::SetIcon(const std::string& pngPath) {
 }
 
 void Window::FitScreen(Engine& engine) {
+    if (IsWindowGone()) return;
     const auto [width, height] = presenter_->SurfaceSize();
     engine.SetSurfaceSize(width, height);
     surfaceSize_ = {float(width), float(height)};
@@ -82,15 +97,28 @@ void Window::FitScreen(Engine& engine) {
 }
 
 void Window::Show(Engine& engine) {
+    if (IsWindowGone()) return;
     engine.KeepsScreenAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     presenter_->Present(engine.Draw(), int(viewport_.min.x), int(viewport_.min.y));
 }
 
 void Window::PumpEvents(Engine& engine) {
+    if (!engine.IsFocused()) SleepUntilNews();
     SDL_Event event;
-    if (!engine.IsFocused() && SDL_WaitEvent(&event)) OnEvent(event, engine);
     while (SDL_PollEvent(&event)) OnEvent(event, engine);
+    if (IsWindowGone()) engine.RequestQuit();
     engine.SetFocused(hasFocus_ && !isMinimized_);
+}
+
+// Not in SDL's own wait for events, which is woken through SDL's second connection to the display: a display lost
+// meanwhile would end the process there. A signal breaks the sleep.
+void Window::SleepUntilNews() const {
+    if (connection_ < 0) {
+        SDL_WaitEventTimeout(nullptr, kLongestSleepMilliseconds);
+        return;
+    }
+    pollfd news{.fd = connection_, .events = POLLIN, .revents = 0};
+    poll(&news, 1, kLongestSleepMilliseconds);
 }
 
 void Window::OnEvent(const SDL_Event& event, Engine& engine) {
@@ -101,6 +129,8 @@ void Window::OnEvent(const SDL_Event& event, Engine& engine) {
             return OnWindowEvent(event.window, engine);
         case SDL_RENDER_DEVICE_RESET:
             return presenter_->ForgetTextures();
+        case SDL_SYSWMEVENT:
+            return NoteSystemEvent(*event.syswm.msg);
     }
     // No frame would take it, and it would all arrive at once when the player comes back.
     if (!hasFocus_) return;

@@ -19,7 +19,8 @@ public:
     // A picture that cannot be read leaves the desktop's own icon.
     void SetIcon(const std::string& pngPath);
 
-    // Hands on all that has happened. While the engine is out of focus, first sleeps until something does.
+    // Hands on all that has happened. While the engine is out of focus, first sleeps until something does. A window
+    // that is gone asks the engine to quit, and is neither drawn nor measured again.
     void PumpEvents(Engine& engine);
     void FitScreen(Engine& engine);
     void Show(Engine& engine);
@@ -30,6 +31,7 @@ private:
         ~VideoScope();
     };
 
+    void SleepUntilNews() const;
     void OnEvent(const SDL_Event& event, Engine& engine);
     void OnWindowEvent(const SDL_WindowEvent& event, Engine& engine);
     void OnMouseButton(const SDL_MouseButtonEvent& event, Engine& engine) const;
@@ -43,7 +45,8 @@ private:
     std::unique_ptr<Presenter> presenter_;
     Vec2 surfaceSize_;
     Vec2 screenSize_;
-    Rect viewport_;  // Where the screen lies on the surface, in real pixels from the top left.
+    Rect viewport_;        // Where the screen lies on the surface, in real pixels from the top left.
+    int connection_ = -1;  // The display's socket, where SDL reaches it through Xlib.
     // Focused until told otherwise, because without a window manager nobody ever tells.
     bool hasFocus_ = true;
     bool isMinimized_ = false;
