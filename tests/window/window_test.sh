@@ -22,6 +22,7 @@ complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" 2>&1) && fail "ran with no
 [[ $complaint == *display* && $complaint != *$'\n'* ]] || fail "with no display: $complaint"
 
 save=$XDG_DATA_HOME/SnackLane/SaveFile1.data
+main_display=$DISPLAY
 
 # Starts the game and clicks, for a while, at each of these heights: 448 is the first popup's button, 590 the sale
 # button. A hang-up that this script was started to ignore (nohup) must still reach the game.
@@ -113,6 +114,19 @@ dialog_shown() {
     done
     fail "$1, the game asked nothing"
 }
+# Wholly on the screen, and centred on the game's window as far as that allows.
+dialog_stands_on_screen() {
+    local x y width height screen_width screen_height centred
+    place_of() { xwininfo -id "$1" | awk '/Absolute upper-left [XY]|Width|Height/ { printf "%s ", $NF } END { print "" }'; }
+    read -r x y width height < <(place_of "$dialog")
+    read -r _ _ screen_width screen_height < <(place_of "$(xwininfo -root | awk '/Window id/ { print $4 }')")
+    ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height)) ||
+        fail "$1, the dialog stands off the ${screen_width}x$screen_height screen at ${width}x$height+$x+$y"
+    read -r centred < <(place_of "$window" | awk -v width="$width" -v screen="$screen_width" \
+        '{ x = int($1 + ($3 - width) / 2); print (x < 0 ? 0 : x + width > screen ? screen - width : x) }')
+    (((x - centred) ** 2 <= 4)) ||
+        fail "$1, the dialog at ${width}x$height+$x+$y is not centred on the game at $(place_of "$window")"
+}
 answer() {
     xdotool windowfocus --sync "$dialog" key "$1"
     wait $game_pid || fail "did not quit cleanly after $1: $(<"$XDG_DATA_HOME/log")"
@@ -122,6 +136,7 @@ mkdir "$save.tmp"
 written=$(written_at)
 kill -TERM $game_pid
 dialog_shown "with the save unwritable"
+dialog_stands_on_screen "with the save unwritable"
 answer Escape
 [[ $(written_at) == "$written" && -d $save.tmp ]] || fail "closing without saving changed the files"
 start_clicking_at 448
@@ -275,9 +290,20 @@ done
 kill $other_pid
 end_own_display
 
-# Here the failed save of the focus loss is being told as the display goes, and the dialog's process finds the loss
-# first, which is the game's own to handle. With the save unwritable, no dialog can be asked and the game closes.
+# The quit's question stands wholly on a smaller screen too, and on the screen where the game's window is not.
 own_display_up 1280x900
+start_on_own_display
+DISPLAY=$own_display xdotool windowmove --sync "$window" 1000 50
+sleep 5
+mkdir "$save.tmp"
+kill -TERM $game_pid
+DISPLAY=$own_display dialog_shown "with the save unwritable on its own display"
+DISPLAY=$own_display dialog_stands_on_screen "on a display of 1280 x 900"
+DISPLAY=$own_display answer Escape
+rmdir "$save.tmp"
+
+# Here the failed save of the focus loss is being told as the display goes, and the dialog's connection may find the
+# loss first. With the save unwritable, no dialog can be asked and the game closes.
 start_on_own_display
 sleep 5 # until the game is in play, where a failed save is told
 written=$(written_at)
@@ -289,8 +315,59 @@ ended_within "with its display gone and its save unwritable, the game asked or h
 [[ $(written_at) == "$written" && -d $save.tmp ]] || fail "closing with the display gone changed the files"
 awk '/display has gone/ { gone = 1 } gone && /cannot replace/ { tried = 1 } END { exit !tried }' "$XDG_DATA_HOME/log" ||
     fail "the last save was not tried, or its failure not logged: $(<"$XDG_DATA_HOME/log")"
-(($(grep -c "display has gone" "$XDG_DATA_HOME/log") == 1)) || fail "not the game alone heard of the lost display"
+(($(grep -c "display has gone" "$XDG_DATA_HOME/log") == 1)) || fail "the lost display was not told once"
 rmdir "$save.tmp"
+
+# Under a window manager, a dialog belongs to the game's window even when another window has the focus: it is
+# transient for the game and modal, and stays above it when the game is clicked. Meanwhile the game's window is drawn
+# again where another window covered it, and is quit as ever once the dialog is answered.
+belongs_to_the_game() {
+    [[ $(xprop -id "$dialog" WM_TRANSIENT_FOR) == *"# $(printf '0x%x' "$window")" ]] ||
+        fail "$1, the dialog is not transient for the game: $(xprop -id "$dialog" WM_TRANSIENT_FOR)"
+    [[ $(xprop -id "$dialog" _NET_WM_STATE) == *_NET_WM_STATE_MODAL* ]] || fail "$1, the dialog is not modal"
+}
+# The game's own pixels, as the screen shows them.
+picture_of_the_game() { xwd -silent -id "$window" | md5sum; }
+own_display_up 1280x900
+export DISPLAY=$own_display
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+for _ in {1..50}; do [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]] && break || sleep 0.2; done
+start_on_own_display
+xdotool windowactivate --sync "$window"
+sleep 5 # until the game is in play, where a failed save is told
+mkdir "$save.tmp"
+behind_another_window
+dialog_shown "with a failed save as the focus went, under a window manager"
+belongs_to_the_game "as the focus went"
+xdotool windowmove --sync "$(window_called 'One Button')" 800 0
+xdotool mousemove --window "$window" 20 20 click 1 sleep 1
+[[ $(xprop -root _NET_CLIENT_LIST_STACKING) == *"$(printf '0x%x' "$window"), $(printf '0x%x' "$dialog")" ]] ||
+    fail "a click on the game put it above its dialog: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+picture=$(picture_of_the_game)
+other=$(window_called 'One Button')
+xdotool windowactivate --sync "$other" windowmove --sync "$other" 200 0
+kill $other_pid
+wait $other_pid || true
+sleep 1
+[[ $(picture_of_the_game) == "$picture" ]] || fail "with a dialog up, the game kept the pixels of a window that covered it"
+xdotool windowactivate --sync "$dialog" key Return
+rmdir "$save.tmp"
+kill -TERM $game_pid
+wait $game_pid || fail "did not quit cleanly after a dialog: $(<"$XDG_DATA_HOME/log")"
+
+start_on_own_display
+asleep_behind_another_window
+mkdir "$save.tmp"
+wmctrl -ic "$window"
+dialog_shown "with a failed save at a quit by the window manager"
+belongs_to_the_game "at a quit by the window manager"
+rmdir "$save.tmp"
+xdotool windowactivate --sync "$dialog" key Return
+wait $game_pid || fail "did not quit cleanly after trying again: $(<"$XDG_DATA_HOME/log")"
+kill $other_pid $wm_pid
+end_own_display
+export DISPLAY=$main_display
 
 # A click finds its button in a window that is too wide: the screen is then 360 x 640, from x = 270 to 630.
 timeout 30 "$one_button" &

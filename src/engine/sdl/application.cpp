@@ -9,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/sdl/device_services.h"
 #include "engine/sdl/session_end.h"
 #include "engine/sdl/window.h"
 
@@ -53,7 +54,7 @@ int RunApplication(const std::string& title, const std::function<void(Engine&)>&
     int status = EXIT_FAILURE;
     Guarded([&] {
         Window window(title);
-        Engine engine({.services = DeviceServices(title)});
+        Engine engine({.services = DeviceServices(title, window)});
         window.SetIcon(engine.GetAssets().FullPath("icon.png"));
         window.FitScreen(engine);
         start(engine);

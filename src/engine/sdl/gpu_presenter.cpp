@@ -42,8 +42,10 @@ public:
         return size;
     }
 
+    // Drawn into a picture of its own first, where the card can keep one, so that it can be shown again.
     void Present(const DrawList& list, int left, int top) override {
         SDL_Renderer* renderer = renderer_.get();
+        const bool isKept = KeepNextPicture();
         const SDL_Rect viewport{left, top, list.Width(), list.Height()};
         const Pixel background = list.Background();
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -53,12 +55,47 @@ public:
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
         SDL_RenderFillRect(renderer, nullptr);
         for (const Batch& batch : list.Batches()) DrawBatch(batch, list.Quads()[batch.firstQuad]);
+        if (isKept) {
+            SDL_SetRenderTarget(renderer, nullptr);
+            PresentAgain();
+        } else {
+            SDL_RenderPresent(renderer);
+        }
+    }
+
+    void PresentAgain() override {
+        if (!lastPicture_) return;
+        SDL_Renderer* renderer = renderer_.get();
+        int width = 0, height = 0;
+        SDL_QueryTexture(lastPicture_.get(), nullptr, nullptr, &width, &height);
+        const SDL_Rect area{0, 0, width, height};
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, lastPicture_.get(), nullptr, &area);
         SDL_RenderPresent(renderer);
     }
 
-    void ForgetTextures() override { copies_.clear(); }
+    void ForgetTextures() override {
+        copies_.clear();
+        lastPicture_.reset();
+    }
 
 private:
+    // Makes the picture of the window's size the target of the drawing, or leaves the window itself the target.
+    bool KeepNextPicture() {
+        const Size size = SurfaceSize();
+        int width = 0, height = 0;
+        if (lastPicture_) SDL_QueryTexture(lastPicture_.get(), nullptr, nullptr, &width, &height);
+        if (!lastPicture_ || width != size.width || height != size.height) {
+            lastPicture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                 size.width, size.height));
+            if (lastPicture_) SDL_SetTextureBlendMode(lastPicture_.get(), SDL_BLENDMODE_NONE);
+        }
+        return lastPicture_ && SDL_SetRenderTarget(renderer_.get(), lastPicture_.get()) == 0;
+    }
+
     void DrawBatch(const Batch& batch, const Quad& first) {
         for (int quad = int(indices_.size()) / 6; quad < batch.quadCount; ++quad) {
             for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
@@ -90,6 +127,7 @@ private:
 
     Owned<SDL_Renderer> renderer_;
     std::unordered_map<std::uint64_t, Owned<SDL_Texture>> copies_;
+    Owned<SDL_Texture> lastPicture_;
     std::vector<int> indices_;
 };
 

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] virtual Size SurfaceSize() const = 0;
     // Draws the list with its top left corner at (left, top), and black around it.
     virtual void Present(const DrawList& list, int left, int top) = 0;
+    // Puts the last picture on the window again where it was, as after another window has covered it.
+    virtual void PresentAgain() = 0;
     // The device has lost the textures it was given.
     virtual void ForgetTextures() {}
 };

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include <SDL_syswm.h>
@@ -25,7 +24,6 @@ void PassOnHangUp(int /*signal*/) { std::raise(SIGTERM); }
 
 std::atomic<bool> isWindowGone = false;
 std::atomic<bool> isWatching = false;
-pid_t watcher = 0;
 constexpr int kNotClosing = -1;
 std::atomic<int> closingStatus = kNotClosing;
 ::Window watchedWindow = 0;
@@ -43,10 +41,8 @@ void NoteGone(const char* what) {
 }
 
 // Xlib calls this for whichever of the process's connections finds the loss, and then that connection's exit handler,
-// which ends the process unless the connection is covered. A dialog's process, forked from the game, shares this
-// handler and has nothing to save.
+// which ends the process unless the connection is covered.
 int OnConnectionLost(_XDisplay* /*connection*/) {
-    if (getpid() != watcher) _exit(EXIT_FAILURE);  // what it has buffered is the game's
     NoteGone("the display has gone");
     if (const int status = closingStatus; status != kNotClosing) EndProcess(status);
     return 0;
@@ -90,7 +86,6 @@ void WatchWindow(SDL_Window& window) {
     isWindowGone = false;
     closingStatus = kNotClosing;
     watchedWindow = info.info.x11.window;
-    watcher = getpid();
     earlierLossHandler = XSetIOErrorHandler(OnConnectionLost);
     earlierRefusalHandler = XSetErrorHandler(OnRequestRefused);
     CoverConnection(*info.info.x11.display);

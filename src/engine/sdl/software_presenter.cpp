@@ -18,9 +18,16 @@ public:
     }
 
     void Present(const DrawList& list, int left, int top) override {
-        SDL_Surface* surface = SDL_GetWindowSurface(&window_);
-        if (!surface) return;
         Rasterize(list, picture_);
+        left_ = left;
+        top_ = top;
+        PresentAgain();
+    }
+
+    void PresentAgain() override {
+        SDL_Surface* surface = SDL_GetWindowSurface(&window_);
+        if (!surface || picture_.pixels.empty()) return;
+        const int left = std::min(left_, surface->w), top = std::min(top_, surface->h);
         const int width = std::min(picture_.width, surface->w - left);
         const int height = std::min(picture_.height, surface->h - top);
         if (width < surface->w || height < surface->h) SDL_FillRect(surface, nullptr, 0);
@@ -34,6 +41,7 @@ public:
 private:
     SDL_Window& window_;
     Picture picture_;
+    int left_ = 0, top_ = 0;
 };
 
 }  // namespace

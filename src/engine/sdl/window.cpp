@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL_image.h>
 #include <SDL_syswm.h>
@@ -11,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/sdl/session_end.h"
+#include "engine/sdl/system_dialog.h"
 
 namespace engine {
 namespace {
@@ -45,12 +49,12 @@ bool StartVisibleVideo() {
     return start("DISPLAY", "x11") || start("WAYLAND_DISPLAY", "wayland");
 }
 
-// Where the display's news arrives, or -1 when SDL does not reach it through Xlib.
-int ConnectionOf(SDL_Window& window) {
+// Null when SDL does not reach the display through Xlib.
+_XDisplay* ConnectionOf(SDL_Window& window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
-    return ConnectionNumber(info.info.x11.display);
+    if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    return info.info.x11.display;
 }
 
 }  // namespace
@@ -77,7 +81,7 @@ Window::Window(const std::string& title) {
     if (!presenter_) presenter_ = MakeSoftwarePresenter(*window_);
     SDL_ShowWindow(window_.get());
     WatchWindow(*window_);
-    connection_ = ConnectionOf(*window_);
+    display_ = ConnectionOf(*window_);
 }
 
 void Window::SetIcon(const std::string& pngPath) {
@@ -103,22 +107,64 @@ void Window::Show(Engine& engine) {
 }
 
 void Window::PumpEvents(Engine& engine) {
-    if (!engine.IsFocused()) SleepUntilNews();
+    if (std::exchange(isQuitHeld_, false)) engine.RequestQuit();
+    if (std::exchange(isRefitHeld_, false)) Refit(engine);
+    if (!engine.IsFocused() && !engine.IsQuitRequested()) SleepUntilNews();
     SDL_Event event;
     while (SDL_PollEvent(&event)) OnEvent(event, engine);
     if (IsWindowGone()) engine.RequestQuit();
     engine.SetFocused(hasFocus_ && !isMinimized_);
 }
 
+int Window::ShowDialog(const DialogContent& content) {
+    if (IsWindowGone()) return content.escapeAnswer;
+    if (!display_) return ShowWaitingDialog(*window_, content);
+    const std::unique_ptr<DesktopDialog> dialog = DesktopDialog::Open(*window_, content);
+    if (!dialog) return content.escapeAnswer;
+    for (;;) {
+        if (const std::optional<int> answer = dialog->HandleNews()) return *answer;
+        KeepAnswering();
+        if (IsWindowGone()) return content.escapeAnswer;
+        SleepUntilNews(dialog.get());
+    }
+}
+
 // Not in SDL's own wait for events, which is woken through SDL's second connection to the display: a display lost
 // meanwhile would end the process there. A signal breaks the sleep.
-void Window::SleepUntilNews() const {
-    if (connection_ < 0) {
+void Window::SleepUntilNews(const DesktopDialog* dialog) const {
+    if (!display_) {
         SDL_WaitEventTimeout(nullptr, kLongestSleepMilliseconds);
         return;
     }
-    pollfd news{.fd = connection_, .events = POLLIN, .revents = 0};
-    poll(&news, 1, kLongestSleepMilliseconds);
+    if (XEventsQueued(display_, QueuedAlready) > 0 || (dialog && dialog->HasNewsRead())) return;
+    pollfd news[] = {{.fd = ConnectionNumber(display_), .events = POLLIN, .revents = 0},
+                     {.fd = dialog ? dialog->Connection() : -1, .events = POLLIN, .revents = 0}};
+    poll(news, std::size(news), kLongestSleepMilliseconds);
+}
+
+// While a dialog is up the play is held, and what would reach the game is kept for after it or dropped. The window
+// still answers the desktop, and shows its last picture again wherever it was covered.
+void Window::KeepAnswering() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                isQuitHeld_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                NoteWindowState(event.window);
+                if (!IsResizeOrExposure(event.window)) break;
+                isRefitHeld_ = true;
+                if (!IsWindowGone()) presenter_->PresentAgain();
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                presenter_->ForgetTextures();
+                break;
+            case SDL_SYSWMEVENT:
+                NoteSystemEvent(*event.syswm.msg);
+                break;
+        }
+    }
 }
 
 void Window::OnEvent(const SDL_Event& event, Engine& engine) {
@@ -156,6 +202,11 @@ void Window::OnEvent(const SDL_Event& event, Engine& engine) {
 }
 
 void Window::OnWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
+    NoteWindowState(event);
+    if (IsResizeOrExposure(event)) Refit(engine);
+}
+
+void Window::NoteWindowState(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             hasFocus_ = true;
@@ -169,12 +220,17 @@ void Window::OnWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
         case SDL_WINDOWEVENT_RESTORED:
             isMinimized_ = event.event == SDL_WINDOWEVENT_MINIMIZED;
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_EXPOSED:
-            FitScreen(engine);
-            if (!engine.IsFocused()) Show(engine);
-            break;
     }
+}
+
+bool Window::IsResizeOrExposure(const SDL_WindowEvent& event) {
+    return event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_EXPOSED;
+}
+
+// A frame in play draws the window anew anyway.
+void Window::Refit(Engine& engine) {
+    FitScreen(engine);
+    if (!engine.IsFocused()) Show(engine);
 }
 
 void Window::OnMouseButton(const SDL_MouseButtonEvent& event, Engine& engine) const {

@@ -7,9 +7,13 @@
 #include "engine/sdl/owned.h"
 #include "engine/sdl/presenter.h"
 
+struct _XDisplay;
+
 namespace engine {
 
+class DesktopDialog;
 class Engine;
+struct DialogContent;
 
 class Window {
 public:
@@ -25,15 +29,24 @@ public:
     void FitScreen(Engine& engine);
     void Show(Engine& engine);
 
+    // Shows a system dialog that belongs to the window, and returns the button pressed. Meanwhile the play is held,
+    // but the window is drawn and answers the desktop; a quit asked for meanwhile comes at the next look at the events.
+    // With the window gone, or the dialog impossible to show, the answer is the one that Escape gives.
+    [[nodiscard]] int ShowDialog(const DialogContent& content);
+
 private:
     struct VideoScope {
         VideoScope();
         ~VideoScope();
     };
 
-    void SleepUntilNews() const;
+    void SleepUntilNews(const DesktopDialog* dialog = nullptr) const;
+    void KeepAnswering();
     void OnEvent(const SDL_Event& event, Engine& engine);
     void OnWindowEvent(const SDL_WindowEvent& event, Engine& engine);
+    void NoteWindowState(const SDL_WindowEvent& event);
+    [[nodiscard]] static bool IsResizeOrExposure(const SDL_WindowEvent& event);
+    void Refit(Engine& engine);
     void OnMouseButton(const SDL_MouseButtonEvent& event, Engine& engine) const;
     void OnMouseMotion(const SDL_MouseMotionEvent& event, Engine& engine) const;
     void OnTouch(const SDL_TouchFingerEvent& event, Engine& engine) const;
@@ -45,11 +58,14 @@ private:
     std::unique_ptr<Presenter> presenter_;
     Vec2 surfaceSize_;
     Vec2 screenSize_;
-    Rect viewport_;        // Where the screen lies on the surface, in real pixels from the top left.
-    int connection_ = -1;  // The display's socket, where SDL reaches it through Xlib.
+    Rect viewport_;                 // Where the screen lies on the surface, in real pixels from the top left.
+    _XDisplay* display_ = nullptr;  // Where SDL reaches the display through Xlib.
     // Focused until told otherwise, because without a window manager nobody ever tells.
     bool hasFocus_ = true;
     bool isMinimized_ = false;
+    // Heard while a dialog was up.
+    bool isQuitHeld_ = false;
+    bool isRefitHeld_ = false;
 };
 
 }  // namespace engine

@@ -28,7 +28,4 @@ struct Services {
     std::string decimalSeparator = ".";  // of the device's numbers, in UTF-8
 };
 
-// The real ones, with the data folder that the system gives a game of this title. Throws when there is no such folder.
-[[nodiscard]] Services DeviceServices(const std::string& title);
-
 }  // namespace engine
