@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# window_test.sh GAME ONE_BUTTON PLAYTEST: real executables on a virtual display, which has no window manager.
+# window_test.sh GAME ONE_BUTTON PLAYTEST: real executables on virtual displays. Only the rounds that say so run a
+# window manager.
 set -euo pipefail
 game=$1 one_button=$2 playtest=$3
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
@@ -114,6 +115,11 @@ dialog_shown() {
     done
     fail "$1, the game asked nothing"
 }
+# With no window manager to hand them over, the dialog takes the keys from the game's window.
+dialog_has_the_keys() {
+    for _ in {1..50}; do (($(xdotool getwindowfocus) == dialog)) && return || sleep 0.2; done
+    fail "the dialog did not take the keys from the game"
+}
 # Wholly on the screen, and centred on the game's window as far as that allows.
 dialog_stands_on_screen() {
     local x y width height screen_width screen_height centred
@@ -128,7 +134,8 @@ dialog_stands_on_screen() {
         fail "$1, the dialog at ${width}x$height+$x+$y is not centred on the game at $(place_of "$window")"
 }
 answer() {
-    xdotool windowfocus --sync "$dialog" key "$1"
+    dialog_has_the_keys
+    xdotool key "$1"
     wait $game_pid || fail "did not quit cleanly after $1: $(<"$XDG_DATA_HOME/log")"
 }
 start_clicking_at 448 590
@@ -172,7 +179,8 @@ first_pid=$game_pid
 "$game" 2>"$XDG_DATA_HOME/second-log" &
 game_pid=$!
 dialog_shown "with a second copy started"
-xdotool windowfocus --sync "$dialog" key Return
+dialog_has_the_keys
+xdotool key Return
 ended_within "the second copy did not close" $game_pid
 grep -q "already running" "$XDG_DATA_HOME/second-log" || fail "the second copy said: $(<"$XDG_DATA_HOME/second-log")"
 game_pid=$first_pid
@@ -257,6 +265,15 @@ done
 
 own_display_up 1280x900
 left_ago 1200
+start_on_own_display env --block-signal=TERM
+sleep 2
+kill -TERM $game_pid
+ended_within "a SIGTERM did not end the game started with it blocked" $game_pid
+quit_cleanly_with_the_offer "on SIGTERM, started with it blocked" 0
+end_own_display
+
+own_display_up 1280x900
+left_ago 1200
 start_on_own_display env --ignore-signal=TERM,INT,HUP
 asleep_behind_another_window
 kill -STOP $game_pid
@@ -290,7 +307,8 @@ done
 kill $other_pid
 end_own_display
 
-# The quit's question stands wholly on a smaller screen too, and on the screen where the game's window is not.
+# The quit's question stands wholly on a smaller screen too, and on the screen where the game's window runs past its
+# edge.
 own_display_up 1280x900
 start_on_own_display
 DISPLAY=$own_display xdotool windowmove --sync "$window" 1000 50
@@ -320,7 +338,7 @@ rmdir "$save.tmp"
 
 # Under a window manager, a dialog belongs to the game's window even when another window has the focus: it is
 # transient for the game and modal, and stays above it when the game is clicked. Meanwhile the game's window is drawn
-# again where another window covered it, and is quit as ever once the dialog is answered.
+# again where another window covered it, by either presenter, and a quit does not wait on a dialog that only tells.
 belongs_to_the_game() {
     [[ $(xprop -id "$dialog" WM_TRANSIENT_FOR) == *"# $(printf '0x%x' "$window")" ]] ||
         fail "$1, the dialog is not transient for the game: $(xprop -id "$dialog" WM_TRANSIENT_FOR)"
@@ -333,28 +351,49 @@ export DISPLAY=$own_display
 openbox >/dev/null 2>&1 &
 wm_pid=$!
 for _ in {1..50}; do [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]] && break || sleep 0.2; done
+[[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]] || fail "the window manager did not start"
+for renderer in software opengl; do
+    start_on_own_display env SDL_RENDER_DRIVER=$renderer
+    xdotool windowactivate --sync "$window"
+    sleep 5 # until the game is in play, where a failed save is told
+    mkdir "$save.tmp"
+    behind_another_window
+    dialog_shown "with a failed save as the focus went, under a window manager"
+    belongs_to_the_game "as the focus went"
+    xdotool windowmove --sync "$(window_called 'One Button')" 800 0
+    xdotool mousemove --window "$window" 20 20 click 1 sleep 1
+    [[ $(xprop -root _NET_CLIENT_LIST_STACKING) == *"$(printf '0x%x' "$window"), $(printf '0x%x' "$dialog")" ]] ||
+        fail "a click on the game put it above its dialog: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+    picture=$(picture_of_the_game)
+    other=$(window_called 'One Button')
+    xdotool windowactivate --sync "$other" windowmove --sync "$other" 200 0
+    kill $other_pid
+    wait $other_pid || true
+    sleep 1
+    [[ $(picture_of_the_game) == "$picture" ]] ||
+        fail "with a dialog up, the $renderer game kept the pixels of a window that covered it"
+    rmdir "$save.tmp"
+    written=$(written_at)
+    kill -TERM $game_pid
+    ended_within "a quit waited on a dialog that only tells" $game_pid
+    wait $game_pid || fail "did not quit cleanly with a dialog up: $(<"$XDG_DATA_HOME/log")"
+    [[ $(written_at) != "$written" ]] || fail "the quit with a dialog up wrote no save"
+done
+
+# A dialog that another program closes by force ends alone: the game plays on.
 start_on_own_display
 xdotool windowactivate --sync "$window"
-sleep 5 # until the game is in play, where a failed save is told
+sleep 5
 mkdir "$save.tmp"
 behind_another_window
-dialog_shown "with a failed save as the focus went, under a window manager"
-belongs_to_the_game "as the focus went"
-xdotool windowmove --sync "$(window_called 'One Button')" 800 0
-xdotool mousemove --window "$window" 20 20 click 1 sleep 1
-[[ $(xprop -root _NET_CLIENT_LIST_STACKING) == *"$(printf '0x%x' "$window"), $(printf '0x%x' "$dialog")" ]] ||
-    fail "a click on the game put it above its dialog: $(xprop -root _NET_CLIENT_LIST_STACKING)"
-picture=$(picture_of_the_game)
-other=$(window_called 'One Button')
-xdotool windowactivate --sync "$other" windowmove --sync "$other" 200 0
-kill $other_pid
-wait $other_pid || true
-sleep 1
-[[ $(picture_of_the_game) == "$picture" ]] || fail "with a dialog up, the game kept the pixels of a window that covered it"
-xdotool windowactivate --sync "$dialog" key Return
+dialog_shown "with a failed save as the focus went, to be closed from outside"
+xkill -id "$dialog" >/dev/null
+for _ in {1..25}; do [[ -z $(xwininfo -root -tree | awk '/"Snack Lane": \(\)/') ]] && break || sleep 0.2; done
+[[ -z $(xwininfo -root -tree | awk '/"Snack Lane": \(\)/') ]] || fail "the dialog closed from outside stayed"
+kill -0 $game_pid || fail "a dialog closed from outside ended the game"
 rmdir "$save.tmp"
-kill -TERM $game_pid
-wait $game_pid || fail "did not quit cleanly after a dialog: $(<"$XDG_DATA_HOME/log")"
+kill -TERM $game_pid $other_pid
+wait $game_pid || fail "did not quit cleanly after its dialog was closed from outside: $(<"$XDG_DATA_HOME/log")"
 
 start_on_own_display
 asleep_behind_another_window

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
+#include "engine/log.h"
 #include "engine/sdl/owned.h"
 #include "engine/sdl/presenter.h"
 
@@ -63,17 +64,19 @@ public:
         }
     }
 
+    // Black where no picture could be kept, and before the first.
     void PresentAgain() override {
-        if (!lastPicture_) return;
         SDL_Renderer* renderer = renderer_.get();
-        int width = 0, height = 0;
-        SDL_QueryTexture(lastPicture_.get(), nullptr, nullptr, &width, &height);
-        const SDL_Rect area{0, 0, width, height};
         SDL_RenderSetViewport(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, lastPicture_.get(), nullptr, &area);
+        if (lastPicture_) {
+            int width = 0, height = 0;
+            SDL_QueryTexture(lastPicture_.get(), nullptr, nullptr, &width, &height);
+            const SDL_Rect area{0, 0, width, height};
+            SDL_RenderCopy(renderer, lastPicture_.get(), nullptr, &area);
+        }
         SDL_RenderPresent(renderer);
     }
 
@@ -83,8 +86,10 @@ public:
     }
 
 private:
-    // Makes the picture of the window's size the target of the drawing, or leaves the window itself the target.
+    // Makes the picture of the window's size the target of the drawing, or leaves the window itself the target where
+    // the card cannot keep one, which it is not asked again.
     bool KeepNextPicture() {
+        if (!canKeepPictures_) return false;
         const Size size = SurfaceSize();
         int width = 0, height = 0;
         if (lastPicture_) SDL_QueryTexture(lastPicture_.get(), nullptr, nullptr, &width, &height);
@@ -93,7 +98,11 @@ private:
                                                  size.width, size.height));
             if (lastPicture_) SDL_SetTextureBlendMode(lastPicture_.get(), SDL_BLENDMODE_NONE);
         }
-        return lastPicture_ && SDL_SetRenderTarget(renderer_.get(), lastPicture_.get()) == 0;
+        if (lastPicture_ && SDL_SetRenderTarget(renderer_.get(), lastPicture_.get()) == 0) return true;
+        LogWarning(std::string("a covered window shows black behind a dialog: ") + SDL_GetError());
+        lastPicture_.reset();
+        canKeepPictures_ = false;
+        return false;
     }
 
     void DrawBatch(const Batch& batch, const Quad& first) {
@@ -128,6 +137,7 @@ private:
     Owned<SDL_Renderer> renderer_;
     std::unordered_map<std::uint64_t, Owned<SDL_Texture>> copies_;
     Owned<SDL_Texture> lastPicture_;
+    bool canKeepPictures_ = true;
     std::vector<int> indices_;
 };
 

@@ -1,12 +1,15 @@
 #include "engine/sdl/session_end.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <SDL_syswm.h>
 #include <fmt/core.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include "engine/log.h"
@@ -27,6 +30,8 @@ std::atomic<bool> isWatching = false;
 constexpr int kNotClosing = -1;
 std::atomic<int> closingStatus = kNotClosing;
 ::Window watchedWindow = 0;
+std::vector<_XDisplay*> ownConnections;   // covered by the engine, besides the window's
+std::vector<_XDisplay*> lostConnections;  // of those
 XIOErrorHandler earlierLossHandler = nullptr;
 XErrorHandler earlierRefusalHandler = nullptr;
 
@@ -41,8 +46,13 @@ void NoteGone(const char* what) {
 }
 
 // Xlib calls this for whichever of the process's connections finds the loss, and then that connection's exit handler,
-// which ends the process unless the connection is covered.
-int OnConnectionLost(_XDisplay* /*connection*/) {
+// which ends the process unless the connection is covered. One of the engine's own may have been closed by another
+// program alone: where the display has really gone, the window's connection finds it too.
+int OnConnectionLost(_XDisplay* connection) {
+    if (std::ranges::count(ownConnections, connection) > 0) {
+        lostConnections.push_back(connection);
+        return 0;
+    }
     NoteGone("the display has gone");
     if (const int status = closingStatus; status != kNotClosing) EndProcess(status);
     return 0;
@@ -65,6 +75,11 @@ int OnRequestRefused(_XDisplay* connection, XErrorEvent* error) {
 void CatchDesktopSignals() {
     // A line written to an output whose reader has gone is lost, and the game goes on.
     std::signal(SIGPIPE, SIG_IGN);
+    // Blocked by whatever started the game, the desktop's quit would never be heard.
+    sigset_t quits;
+    sigemptyset(&quits);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&quits, signal);
+    pthread_sigmask(SIG_UNBLOCK, &quits, nullptr);
     struct sigaction hangUp{};
     if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_DFL || !HasHandler(SIGTERM)) return;
     hangUp.sa_handler = PassOnHangUp;
@@ -88,7 +103,7 @@ void WatchWindow(SDL_Window& window) {
     watchedWindow = info.info.x11.window;
     earlierLossHandler = XSetIOErrorHandler(OnConnectionLost);
     earlierRefusalHandler = XSetErrorHandler(OnRequestRefused);
-    CoverConnection(*info.info.x11.display);
+    XSetIOErrorExitHandler(info.info.x11.display, KeepRunning, nullptr);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     isWatching = true;
 }
@@ -99,7 +114,17 @@ void StopWatchingWindow() {
     XSetErrorHandler(earlierRefusalHandler);
 }
 
-void CoverConnection(_XDisplay& connection) { XSetIOErrorExitHandler(&connection, KeepRunning, nullptr); }
+void CoverConnection(_XDisplay& connection) {
+    XSetIOErrorExitHandler(&connection, KeepRunning, nullptr);
+    ownConnections.push_back(&connection);
+}
+
+void ForgetConnection(_XDisplay& connection) {
+    std::erase(ownConnections, &connection);
+    std::erase(lostConnections, &connection);
+}
+
+bool IsConnectionLost(_XDisplay& connection) { return std::ranges::count(lostConnections, &connection) > 0; }
 
 void NoteSystemEvent(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11) return;

@@ -9,7 +9,8 @@
 //
 // A connection that Xlib finds lost ends the process unless it is covered. The window's is, and so is each that the
 // engine opens itself. SDL keeps one more, which it writes to only from inside its own wait for events: the window
-// never sleeps there.
+// never sleeps there. A signal is not needed to carry the loss, so the signals that the game was started with do not
+// matter to it.
 #pragma once
 
 #include <SDL.h>
@@ -19,15 +20,19 @@ struct _XDisplay;
 namespace engine {
 
 // The relay lasts from SDL's start to its end, the watch from the window's opening to SDL's end. A hang-up that is
-// ignored (nohup) or handled already is left so, and so is one where SDL would not hear a SIGTERM as its quit. A
+// ignored (nohup) or handled already is left so, and so is one where SDL would not hear a SIGTERM as its quit. A quit
+// signal that the game was started with blocked is unblocked; one that it was started to ignore stays ignored. A
 // display not reached through Xlib is not watched.
 void CatchDesktopSignals();
 void ReleaseDesktopSignals();
 void WatchWindow(SDL_Window& window);
 void StopWatchingWindow();
 
-// A connection of the engine's own to the window's display: its loss is the window's too.
+// A connection of the engine's own to the window's display, from its opening until it is forgotten, just before it is
+// closed. Its loss ends only what uses it: where the display has gone, the window's own connection finds that.
 void CoverConnection(_XDisplay& connection);
+void ForgetConnection(_XDisplay& connection);
+[[nodiscard]] bool IsConnectionLost(_XDisplay& connection);
 
 // Hears of the window's destruction among the display's own events, which the watch asks SDL to pass on.
 void NoteSystemEvent(const SDL_SysWMmsg& message);

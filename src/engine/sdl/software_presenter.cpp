@@ -24,17 +24,20 @@ public:
         PresentAgain();
     }
 
+    // Before the first picture, black.
     void PresentAgain() override {
         SDL_Surface* surface = SDL_GetWindowSurface(&window_);
-        if (!surface || picture_.pixels.empty()) return;
+        if (!surface) return;
         const int left = std::min(left_, surface->w), top = std::min(top_, surface->h);
         const int width = std::min(picture_.width, surface->w - left);
         const int height = std::min(picture_.height, surface->h - top);
         if (width < surface->w || height < surface->h) SDL_FillRect(surface, nullptr, 0);
         auto* corner =
             static_cast<char*>(surface->pixels) + top * surface->pitch + left * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, picture_.pixels.data(),
-                          picture_.width * int(sizeof(Pixel)), surface->format->format, corner, surface->pitch);
+        if (width > 0 && height > 0) {
+            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, picture_.pixels.data(),
+                              picture_.width * int(sizeof(Pixel)), surface->format->format, corner, surface->pitch);
+        }
         SDL_UpdateWindowSurface(&window_);
     }
 

@@ -22,7 +22,7 @@
 namespace engine {
 namespace {
 
-// Fonts that every X server has, from the most readable down to the one it must have.
+// Core fonts of the X server, from the most readable down to the one that every server has.
 constexpr const char* kFonts[] = {"-misc-fixed-medium-r-normal--15-*-*-*-*-*-iso10646-1",
                                   "-*-*-medium-r-normal--*-120-*-*-*-*-iso10646-1", "fixed"};
 constexpr int kBorder = 1;  // where no window manager frames the dialog
@@ -31,7 +31,7 @@ constexpr int kLineGap = 3;
 constexpr int kButtonGap = 10;
 constexpr int kButtonInset = 8;
 constexpr int kNarrowestButton = 96;
-constexpr int kWidestText = 560;
+constexpr int kWidestText = 640;  // some 70 characters
 
 using Line = std::vector<XChar2b>;
 
@@ -48,26 +48,30 @@ Line LineOf(std::string_view text) {
 
 int WidthOf(XFontStruct& font, const Line& line) { return XTextWidth16(&font, line.data(), int(line.size())); }
 
-// Breaks a line at its last space that fits, and inside a word only where the word alone is too wide.
+// Breaks a line at its last space that fits, and inside a word only where the word alone is too wide. The spaces at
+// a break are dropped.
 std::vector<Line> WrappedLines(XFontStruct& font, std::string_view text, int widest) {
+    const auto isSpace = [](const XChar2b& character) { return character.byte1 == 0 && character.byte2 == ' '; };
     std::vector<Line> lines(1);
-    std::size_t lastSpace = 0;  // one past it, in the line being filled; 0 for none
+    bool isBroken = false;  // the line being filled goes on from the one before
     while (!text.empty()) {
         const char32_t character = TakeCharacter(text);
         Line& line = lines.back();
         if (character == '\n') {
             lines.emplace_back();
-            lastSpace = 0;
+            isBroken = false;
             continue;
         }
+        if (character == ' ' && line.empty() && isBroken) continue;
         line.push_back(CharacterOf(character));
-        if (character == ' ') lastSpace = line.size();
         if (line.size() < 2 || WidthOf(font, line) <= widest) continue;
-        const std::size_t cut = lastSpace > 0 ? lastSpace : line.size() - 1;
-        Line rest(line.begin() + std::ptrdiff_t(cut), line.end());
-        line.resize(lastSpace > 0 ? cut - 1 : cut);  // without the space it broke at
+        auto wordStart = std::find_if(line.rbegin(), line.rend(), isSpace).base();
+        auto kept = std::find_if_not(std::make_reverse_iterator(wordStart), line.rend(), isSpace).base();
+        if (kept == line.begin()) wordStart = kept = line.end() - 1;  // no word before this one: break inside it
+        Line rest(wordStart, line.end());
+        line.erase(kept, line.end());
         lines.push_back(std::move(rest));
-        lastSpace = 0;
+        isBroken = true;
     }
     return lines;
 }
@@ -140,9 +144,13 @@ public:
     }
 
     ~X11Dialog() override {
-        if (window_ != 0) XDestroyWindow(&display_, window_);
+        if (window_ != 0) {
+            GiveFocusBack();
+            XDestroyWindow(&display_, window_);
+        }
         if (gc_) XFreeGC(&display_, gc_);
         XFreeFont(&display_, &font_);
+        ForgetConnection(display_);
         XCloseDisplay(&display_);
     }
 
@@ -157,22 +165,25 @@ public:
         const SDL_Rect size = Layout({usable.x, usable.y, usable.w - 2 * kBorder, usable.h - 2 * kBorder});
         const int x = CentredWithin(placement.owner.x, placement.owner.w, usable.x, usable.w, size.w + 2 * kBorder);
         const int y = CentredWithin(placement.owner.y, placement.owner.h, usable.y, usable.h, size.h + 2 * kBorder);
+        owner_ = ownerWindow;
         Create(x, y, size.w, size.h);
-        Describe(ownerWindow, content.title, x, y, size.w, size.h);
+        Describe(content.title, x, y, size.w, size.h);
         XMapRaised(&display_, window_);
         XFlush(&display_);
     }
 
-    [[nodiscard]] int Connection() const override { return ConnectionNumber(&display_); }
+    [[nodiscard]] int Socket() const override { return ConnectionNumber(&display_); }
 
     [[nodiscard]] bool HasNewsRead() const override { return XEventsQueued(&display_, QueuedAlready) > 0; }
 
+    // Closed by another program, the connection leaves nothing to answer.
     [[nodiscard]] std::optional<int> HandleNews() override {
-        while (!answer_ && XPending(&display_) > 0) {
+        while (!answer_ && !IsConnectionLost(display_) && XPending(&display_) > 0) {
             XEvent event;
             XNextEvent(&display_, &event);
             OnEvent(event);
         }
+        if (IsConnectionLost(display_)) answer_ = escapeAnswer_;
         return answer_;
     }
 
@@ -217,7 +228,7 @@ private:
     }
 
     // What the window manager reads: the dialog's name, its place and fixed size, and whose dialog it is.
-    void Describe(::Window ownerWindow, const std::string& title, int x, int y, int width, int height) {
+    void Describe(const std::string& title, int x, int y, int width, int height) {
         XSizeHints* size = XAllocSizeHints();
         XWMHints* hints = XAllocWMHints();
         if (size && hints) {
@@ -235,7 +246,7 @@ private:
         XFree(hints);
         XStoreName(&display_, window_, title.c_str());
         SetProperty("_NET_WM_NAME", AtomNamed("UTF8_STRING"), 8, title.data(), int(title.size()));
-        XSetTransientForHint(&display_, window_, ownerWindow);
+        XSetTransientForHint(&display_, window_, owner_);
         const ::Atom type = AtomNamed("_NET_WM_WINDOW_TYPE_DIALOG"), modal = AtomNamed("_NET_WM_STATE_MODAL");
         SetProperty("_NET_WM_WINDOW_TYPE", XA_ATOM, 32, &type, 1);
         SetProperty("_NET_WM_STATE", XA_ATOM, 32, &modal, 1);
@@ -273,6 +284,8 @@ private:
             case ClientMessage:
                 if (::Atom(event.xclient.data.l[0]) == deleteWindow_) answer_ = escapeAnswer_;
                 return;
+            case MapNotify:
+                return TakeFocus();
             case DestroyNotify:  // by another program
                 if (event.xdestroywindow.window == window_) {
                     window_ = 0;
@@ -280,6 +293,23 @@ private:
                 }
                 return;
         }
+    }
+
+    // Where no window manager hands the keys to a new dialog, it takes them from the game's window, and gives them back
+    // if it still has them when it closes.
+    void TakeFocus() {
+        ::Window focus = 0;
+        int revertTo = 0;
+        XGetInputFocus(&display_, &focus, &revertTo);
+        if (focus == owner_) XSetInputFocus(&display_, window_, RevertToParent, CurrentTime);
+    }
+
+    void GiveFocusBack() {
+        ::Window focus = 0;
+        int revertTo = 0;
+        if (IsConnectionLost(display_)) return;
+        XGetInputFocus(&display_, &focus, &revertTo);
+        if (focus == window_) XSetInputFocus(&display_, owner_, RevertToParent, CurrentTime);
     }
 
     void OnKey(KeySym key) {
@@ -331,6 +361,7 @@ private:
     int returnAnswer_;
     std::vector<Line> lines_;
     std::vector<Button> buttons_;
+    ::Window owner_ = 0;
     ::Window window_ = 0;
     GC gc_ = nullptr;
     ::Atom deleteWindow_ = 0;
@@ -345,10 +376,9 @@ XFontStruct* FirstFont(Display& display) {
     return nullptr;
 }
 
-// SDL shows a dialog from a child process of its own. Were the game killed with a dialog up, the child would live on:
-// the dialog would stay on the screen, answering it would do nothing, and the child would go on holding the lock on
-// the save's folder, which a fork shares, so that the next start would find the game "already running". While one is
-// shown, a child forked ends with the game.
+// SDL's own dialog, where it is shown, runs in a child process, or in a program that such a child starts. Were the
+// game killed with the dialog up, the child would live on: the dialog would stay on the screen, and answering it would
+// do nothing. While one is shown, a child forked ends with the game.
 class ShowingDialog {
 public:
     ShowingDialog() {

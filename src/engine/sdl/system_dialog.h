@@ -1,5 +1,5 @@
-// The desktop's own dialogs, each a window of its own that belongs to the game's window: it stands above it, and the
-// window manager keeps the player's clicks and keys for it until it is answered.
+// System dialogs, each a window of its own that belongs to the game's window: it stands above it, and the window
+// manager keeps the player's clicks and keys for it until it is answered.
 #pragma once
 
 #include <memory>
@@ -17,7 +17,7 @@ struct DialogContent {
     std::vector<std::string> buttons;  // from left to right
     int escapeAnswer = 0;              // the button that Escape and closing the dialog stand for
     int returnAnswer = 0;              // the one that Return presses
-    bool isWarning = true;             // or it only informs
+    bool isWarning = true;             // or it only informs; SDL's own dialog shows which
 };
 
 // Drawn with Xlib on a connection of its own, transient for the game's window and modal to it, centred on it where
@@ -30,8 +30,8 @@ public:
 
     virtual ~DesktopDialog() = default;
 
-    // The socket on which the dialog's news arrives.
-    [[nodiscard]] virtual int Connection() const = 0;
+    // Where the dialog's news arrives.
+    [[nodiscard]] virtual int Socket() const = 0;
     // News that has been read from the socket already, which waiting on it would not see.
     [[nodiscard]] virtual bool HasNewsRead() const = 0;
     // Handles the news that has come, and gives the answer once the player has chosen.

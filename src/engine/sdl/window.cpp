@@ -108,7 +108,10 @@ void Window::Show(Engine& engine) {
 
 void Window::PumpEvents(Engine& engine) {
     if (std::exchange(isQuitHeld_, false)) engine.RequestQuit();
-    if (std::exchange(isRefitHeld_, false)) Refit(engine);
+    if (std::exchange(wasPlayHeld_, false)) {
+        engine.GetInput().CancelAll();  // a finger lifted meanwhile was not heard
+        Refit(engine);
+    }
     if (!engine.IsFocused() && !engine.IsQuitRequested()) SleepUntilNews();
     SDL_Event event;
     while (SDL_PollEvent(&event)) OnEvent(event, engine);
@@ -118,13 +121,16 @@ void Window::PumpEvents(Engine& engine) {
 
 int Window::ShowDialog(const DialogContent& content) {
     if (IsWindowGone()) return content.escapeAnswer;
+    wasPlayHeld_ = true;
     if (!display_) return ShowWaitingDialog(*window_, content);
     const std::unique_ptr<DesktopDialog> dialog = DesktopDialog::Open(*window_, content);
     if (!dialog) return content.escapeAnswer;
+    // A dialog that only tells gives way to a quit, which must not wait on the player: at a logout, say.
+    const bool givesWayToQuit = content.buttons.size() == 1;
     for (;;) {
         if (const std::optional<int> answer = dialog->HandleNews()) return *answer;
         KeepAnswering();
-        if (IsWindowGone()) return content.escapeAnswer;
+        if (IsWindowGone() || (isQuitHeld_ && givesWayToQuit)) return content.escapeAnswer;
         SleepUntilNews(dialog.get());
     }
 }
@@ -138,7 +144,7 @@ void Window::SleepUntilNews(const DesktopDialog* dialog) const {
     }
     if (XEventsQueued(display_, QueuedAlready) > 0 || (dialog && dialog->HasNewsRead())) return;
     pollfd news[] = {{.fd = ConnectionNumber(display_), .events = POLLIN, .revents = 0},
-                     {.fd = dialog ? dialog->Connection() : -1, .events = POLLIN, .revents = 0}};
+                     {.fd = dialog ? dialog->Socket() : -1, .events = POLLIN, .revents = 0}};
     poll(news, std::size(news), kLongestSleepMilliseconds);
 }
 
@@ -153,9 +159,7 @@ void Window::KeepAnswering() {
                 break;
             case SDL_WINDOWEVENT:
                 NoteWindowState(event.window);
-                if (!IsResizeOrExposure(event.window)) break;
-                isRefitHeld_ = true;
-                if (!IsWindowGone()) presenter_->PresentAgain();
+                if (IsResizeOrExposure(event.window) && !IsWindowGone()) presenter_->PresentAgain();
                 break;
             case SDL_RENDER_DEVICE_RESET:
                 presenter_->ForgetTextures();

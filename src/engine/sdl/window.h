@@ -30,8 +30,9 @@ public:
     void Show(Engine& engine);
 
     // Shows a system dialog that belongs to the window, and returns the button pressed. Meanwhile the play is held,
-    // but the window is drawn and answers the desktop; a quit asked for meanwhile comes at the next look at the events.
-    // With the window gone, or the dialog impossible to show, the answer is the one that Escape gives.
+    // but on an Xlib display the window is drawn and answers the desktop, and a quit asked for meanwhile comes at the
+    // next look at the events; elsewhere SDL's own dialog waits. A quit ends a dialog that has only one button. With
+    // the window gone, or the dialog impossible to show, the answer is the one that Escape gives.
     [[nodiscard]] int ShowDialog(const DialogContent& content);
 
 private:
@@ -63,9 +64,8 @@ private:
     // Focused until told otherwise, because without a window manager nobody ever tells.
     bool hasFocus_ = true;
     bool isMinimized_ = false;
-    // Heard while a dialog was up.
-    bool isQuitHeld_ = false;
-    bool isRefitHeld_ = false;
+    bool isQuitHeld_ = false;   // heard while a dialog was up
+    bool wasPlayHeld_ = false;  // for a dialog, since the last look at the events
 };
 
 }  // namespace engine
