@@ -122,6 +122,7 @@ void Window::PumpEvents(Engine& engine) {
 int Window::ShowDialog(const DialogContent& content) {
     if (IsWindowGone()) return content.escapeAnswer;
     wasPlayHeld_ = true;
+    presenter_->PresentAgain();  // a window that has shown nothing yet shows black, not what lies behind it
     if (!display_) return ShowWaitingDialog(*window_, content);
     const std::unique_ptr<DesktopDialog> dialog = DesktopDialog::Open(*window_, content);
     if (!dialog) return content.escapeAnswer;
