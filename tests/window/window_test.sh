@@ -106,9 +106,10 @@ kill $other_pid || true
 # A save that cannot be written is not lost in silence: the quit asks, as often as the write fails, whether to try again
 # (Return) or to close without saving (Escape). A directory where the write puts its new file makes it fail.
 # The game's own window has a class, and the system dialog has none.
+dialog_of_the_game() { xwininfo -root -tree | awk '/"Snack Lane": \(\)/ { print $1 }'; }
 dialog_shown() {
     for _ in {1..50}; do
-        dialog=$(xwininfo -root -tree | awk '/"Snack Lane": \(\)/ { print $1 }')
+        dialog=$(dialog_of_the_game)
         [[ -n $dialog ]] && return
         kill -0 $game_pid 2>/dev/null || fail "$1, the game closed without asking"
         sleep 0.2
@@ -174,7 +175,7 @@ for moment in "as the focus went" "at the quit"; do
     kill $other_pid 2>/dev/null || true
 done
 start_clicking_at 448
-[[ -z $(xwininfo -root -tree | awk '/"Snack Lane": \(\)/') ]] || fail "the start after a kill found the game running"
+[[ -z $(dialog_of_the_game) ]] || fail "the start after a kill found the game running"
 first_pid=$game_pid
 "$game" 2>"$XDG_DATA_HOME/second-log" &
 game_pid=$!
@@ -228,6 +229,13 @@ left_ago() {
 quit_cleanly_with_the_offer() {
     wait $game_pid || fail "did not quit cleanly $1: $(<"$XDG_DATA_HOME/log")"
     (($(saved_money) >= money + offer + $2)) || fail "$1, the last save lost the offer of $offer to $money: $(saved_state)"
+}
+# In play, where a failed save is told, the save made unwritable and the focus taken.
+failed_save_told_behind_another_window() {
+    sleep 5
+    mkdir "$save.tmp"
+    DISPLAY=$own_display behind_another_window
+    DISPLAY=$own_display dialog_shown "with a failed save as the focus went $1"
 }
 asleep_behind_another_window() {
     written=$(written_at)
@@ -323,11 +331,8 @@ rmdir "$save.tmp"
 # Here the failed save of the focus loss is being told as the display goes, and the dialog's connection may find the
 # loss first. With the save unwritable, no dialog can be asked and the game closes.
 start_on_own_display
-sleep 5 # until the game is in play, where a failed save is told
+failed_save_told_behind_another_window "from the game on its own display"
 written=$(written_at)
-mkdir "$save.tmp"
-DISPLAY=$own_display behind_another_window
-DISPLAY=$own_display dialog_shown "with a failed save as the focus went from the game on its own display"
 end_own_display
 ended_within "with its display gone and its save unwritable, the game asked or hung" $game_pid
 [[ $(written_at) == "$written" && -d $save.tmp ]] || fail "closing with the display gone changed the files"
@@ -355,10 +360,7 @@ for _ in {1..50}; do [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"*
 for renderer in software opengl; do
     start_on_own_display env SDL_RENDER_DRIVER=$renderer
     xdotool windowactivate --sync "$window"
-    sleep 5 # until the game is in play, where a failed save is told
-    mkdir "$save.tmp"
-    behind_another_window
-    dialog_shown "with a failed save as the focus went, under a window manager"
+    failed_save_told_behind_another_window "under a window manager"
     belongs_to_the_game "as the focus went"
     xdotool windowmove --sync "$(window_called 'One Button')" 800 0
     xdotool mousemove --window "$window" 20 20 click 1 sleep 1
@@ -383,13 +385,10 @@ done
 # A dialog that another program closes by force ends alone: the game plays on.
 start_on_own_display
 xdotool windowactivate --sync "$window"
-sleep 5
-mkdir "$save.tmp"
-behind_another_window
-dialog_shown "with a failed save as the focus went, to be closed from outside"
+failed_save_told_behind_another_window "to be closed from outside"
 xkill -id "$dialog" >/dev/null
-for _ in {1..25}; do [[ -z $(xwininfo -root -tree | awk '/"Snack Lane": \(\)/') ]] && break || sleep 0.2; done
-[[ -z $(xwininfo -root -tree | awk '/"Snack Lane": \(\)/') ]] || fail "the dialog closed from outside stayed"
+for _ in {1..25}; do [[ -z $(dialog_of_the_game) ]] && break || sleep 0.2; done
+[[ -z $(dialog_of_the_game) ]] || fail "the dialog closed from outside stayed"
 kill -0 $game_pid || fail "a dialog closed from outside ended the game"
 rmdir "$save.tmp"
 kill -TERM $game_pid $other_pid

@@ -94,16 +94,22 @@ void ReleaseDesktopSignals() {
     if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == PassOnHangUp) std::signal(SIGHUP, SIG_DFL);
 }
 
-void WatchWindow(SDL_Window& window) {
+std::optional<X11Window> X11WindowOf(SDL_Window& window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (isWatching || !SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    return X11Window{info.info.x11.display, info.info.x11.window};
+}
+
+void WatchWindow(SDL_Window& window) {
+    const std::optional<X11Window> watched = X11WindowOf(window);
+    if (isWatching || !watched) return;
     isWindowGone = false;
     closingStatus = kNotClosing;
-    watchedWindow = info.info.x11.window;
+    watchedWindow = watched->id;
     earlierLossHandler = XSetIOErrorHandler(OnConnectionLost);
     earlierRefusalHandler = XSetErrorHandler(OnRequestRefused);
-    XSetIOErrorExitHandler(info.info.x11.display, KeepRunning, nullptr);
+    XSetIOErrorExitHandler(watched->connection, KeepRunning, nullptr);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     isWatching = true;
 }

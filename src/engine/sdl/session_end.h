@@ -13,11 +13,20 @@
 // matter to it.
 #pragma once
 
+#include <optional>
+
 #include <SDL.h>
 
 struct _XDisplay;
 
 namespace engine {
+
+// The window as Xlib knows it, where SDL reaches the display through Xlib.
+struct X11Window {
+    _XDisplay* connection;
+    unsigned long id;
+};
+[[nodiscard]] std::optional<X11Window> X11WindowOf(SDL_Window& window);
 
 // The relay lasts from SDL's start to its end, the watch from the window's opening to SDL's end. A hang-up that is
 // ignored (nohup) or handled already is left so, and so is one where SDL would not hear a SIGTERM as its quit. A quit

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <pthread.h>
@@ -405,10 +405,9 @@ private:
 }  // namespace
 
 std::unique_ptr<DesktopDialog> DesktopDialog::Open(SDL_Window& owner, const DialogContent& content) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(&owner, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
-    Display* display = XOpenDisplay(DisplayString(info.info.x11.display));
+    const std::optional<X11Window> ownerWindow = X11WindowOf(owner);
+    if (!ownerWindow) return nullptr;
+    Display* display = XOpenDisplay(DisplayString(ownerWindow->connection));
     if (!display) {
         LogWarning("no dialog could be shown: the display refused a connection");
         return nullptr;
@@ -421,7 +420,7 @@ std::unique_ptr<DesktopDialog> DesktopDialog::Open(SDL_Window& owner, const Dial
         return nullptr;
     }
     auto dialog = std::make_unique<X11Dialog>(*display, *font, content);
-    dialog->Show(owner, info.info.x11.window, content);
+    dialog->Show(owner, ownerWindow->id, content);
     return dialog;
 }
 

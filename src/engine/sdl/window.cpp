@@ -49,14 +49,6 @@ bool StartVisibleVideo() {
     return start("DISPLAY", "x11") || start("WAYLAND_DISPLAY", "wayland");
 }
 
-// Null when SDL does not reach the display through Xlib.
-_XDisplay* ConnectionOf(SDL_Window& window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
-    return info.info.x11.display;
-}
-
 }  // namespace
 
 Window::VideoScope::VideoScope() {
@@ -81,7 +73,7 @@ Window::Window(const std::string& title) {
     if (!presenter_) presenter_ = MakeSoftwarePresenter(*window_);
     SDL_ShowWindow(window_.get());
     WatchWindow(*window_);
-    display_ = ConnectionOf(*window_);
+    if (const std::optional<X11Window> x11 = X11WindowOf(*window_)) display_ = x11->connection;
 }
 
 void Window::SetIcon(const std::string& pngPath) {
