@@ -17,7 +17,11 @@ struct DialogContent {
     std::vector<std::string> buttons;  // from left to right
     int escapeAnswer = 0;              // the button that Escape and closing the dialog stand for
     int returnAnswer = 0;              // the one that Return presses
+    int unshownAnswer = 0;             // the one that stands where no dialog can be shown, or the window goes
     bool isWarning = true;             // or it only informs; SDL's own dialog shows which
+    // It answers what the player has just done, a close of the game's window, say: it comes to the front with the
+    // keys even from behind another window. A dialog that comes unbidden may stay behind and ask for attention.
+    bool isAskedFor = false;
 };
 
 // Drawn with Xlib on a connection of its own, transient for the game's window and modal to it, centred on it where
