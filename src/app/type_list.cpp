@@ -343,6 +343,13 @@ void SettleBeforeQuit(EntityScene& scene) {
     }
 }
 
+// A welcome-back offer that the quit has paid no longer shows, as after its close button.
+void PlayOnAfterQuit(EntityScene& scene) {
+    auto* windows = scene.GetComponent<UIComponent>();
+    const UIOfflineRevenue* offer = windows ? windows->GetWindow<UIOfflineRevenue>() : nullptr;
+    if (offer && WindowOf(*offer).IsOpen()) windows->HideWindow<UIOfflineRevenue>();
+}
+
 // The ways in which a lower layer reaches a higher one.
 void WireHooks(TypeList& types) {
     types.Add(NumericWatcherAttribute{NumericTypeExample::Speed, NumericWatcherExample});
@@ -367,8 +374,12 @@ void ListModelTypes(TypeList& types) {
     types.Add(SaveHooks{
         .addSaveIO = [](EntityScene& scene) { scene.AddComponent<SaveIOComponent>(); },
         .saveImmediate = [] { SaveIOComponentSystem::SaveImmediate(SaveIOComponent::Instance()); },
-        .saveAtQuit = [] { SaveIOComponentSystem::SaveAtQuit(SaveIOComponent::Instance()); },
+        .saveAtQuit =
+            [](bool canBeCalledOff) {
+                return SaveIOComponentSystem::SaveAtQuit(SaveIOComponent::Instance(), canBeCalledOff);
+            },
         .settleBeforeQuit = SettleBeforeQuit,
+        .playOn = PlayOnAfterQuit,
     });
 }
 

@@ -62,6 +62,13 @@ void Pause(bool pauseStatus) {
     Walk(singletons.rbegin(), singletons.rend(), [=](ISingleton& singleton) { singleton.Pause(pauseStatus); });
 }
 
+bool WantsToQuit() {
+    bool agreed = true;
+    Walk(singletons.rbegin(), singletons.rend(),
+         [&](ISingleton& singleton) { agreed = agreed && singleton.WantsToQuit(); });
+    return agreed;
+}
+
 void Close() {
     for (auto singleton = singletons.rbegin(); singleton != singletons.rend(); ++singleton) (*singleton)->Destroy();
 }

@@ -22,6 +22,8 @@ struct ISingleton {
     virtual void LateUpdate() {}
     virtual void Focus(bool /*hasFocus*/) {}
     virtual void Pause(bool /*pauseStatus*/) {}
+    // False calls the quit off.
+    [[nodiscard]] virtual bool WantsToQuit() { return true; }
 };
 
 [[noreturn]] void ThrowRegisteredTwice(std::string_view typeName);
@@ -72,6 +74,9 @@ void LateUpdate();
 // Newest singleton first. A failure is logged and the walk goes on.
 void Focus(bool hasFocus);
 void Pause(bool pauseStatus);
+
+// Newest singleton first, until one calls the quit off. One that fails is logged and agrees.
+[[nodiscard]] bool WantsToQuit();
 
 // Destroys the singletons, newest first. A failure stops it there and is passed on.
 void Close();

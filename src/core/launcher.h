@@ -34,6 +34,7 @@ private:
     void OnLateUpdate(float /*deltaTime*/) override { Game::LateUpdate(); }
     void OnApplicationFocus(bool focused) override { Game::Focus(focused); }
     void OnApplicationPause(bool paused) override { Game::Pause(paused); }
+    bool OnApplicationWantsToQuit() override { return Game::WantsToQuit(); }
     void OnApplicationQuit() override { Game::Close(); }
     void OnDestroy() override;
 

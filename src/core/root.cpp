@@ -47,14 +47,26 @@ void Root::Focus(bool hasFocus) {
 
 void Root::Pause(bool pauseStatus) { EntityEventSystem::Publish(*scene_, AppPauseEvent{pauseStatus}); }
 
+// The window's quit asks first, and the player may call it off there. Any other, and a quit past the point of asking,
+// saves as the tree is taken down.
+bool Root::WantsToQuit() { return isLastSaveDone_ || SaveForQuit(true); }
+
 void Root::Dispose() {
-    // First, while the tree is whole, and once however often the save is tried. A failure to settle must not cost the
-    // save.
-    if (const auto* save = EntityEventSystem::Find<SaveHooks>()) {
-        if (save->settleBeforeQuit) LogPrinter::Guard([&] { save->settleBeforeQuit(*scene_); });
-        save->saveAtQuit();
-    }
+    if (!isLastSaveDone_) (void)SaveForQuit(false);
     scene_->Dispose();
+}
+
+// While the tree is whole, and settled once however often the save is tried. A failure to settle must not cost the
+// save, and a failure of the save, passed on, ends the quit's saving all the same.
+bool Root::SaveForQuit(bool canBeCalledOff) {
+    const auto* save = EntityEventSystem::Find<SaveHooks>();
+    isLastSaveDone_ = true;
+    if (!save) return true;
+    if (save->settleBeforeQuit) LogPrinter::Guard([&] { save->settleBeforeQuit(*scene_); });
+    if (save->saveAtQuit(canBeCalledOff)) return true;
+    isLastSaveDone_ = false;
+    if (save->playOn) LogPrinter::Guard([&] { save->playOn(*scene_); });
+    return false;
 }
 
 }  // namespace game

@@ -20,10 +20,13 @@ struct AppPauseEvent {
 struct SaveHooks {
     void (*addSaveIO)(EntityScene& scene);
     void (*saveImmediate)();
-    // The last save, which may ask the player what to do when it fails.
-    void (*saveAtQuit)();
+    // The last save, which may ask the player what to do when it fails. False where the player called the quit off,
+    // which only a quit that can be called off offers.
+    bool (*saveAtQuit)(bool canBeCalledOff);
     // At a quit, before the last save: settles what the player has earned and the save does not hold.
     void (*settleBeforeQuit)(EntityScene& scene) = nullptr;
+    // The player has called off a quit that had settled: what still shows the settled amounts is put right.
+    void (*playOn)(EntityScene& scene) = nullptr;
 };
 
 class Root final : public Singleton<Root> {
@@ -40,12 +43,15 @@ public:
     void Awake() override;
     void Focus(bool hasFocus) override;
     void Pause(bool pauseStatus) override;
+    bool WantsToQuit() override;
 
 private:
     void Dispose() override;
+    [[nodiscard]] bool SaveForQuit(bool canBeCalledOff);
 
     std::unordered_map<std::int64_t, Entity*> allEntities_;
     Owned<EntityScene> scene_;
+    bool isLastSaveDone_ = false;  // or given up, which is as final
 };
 
 }  // namespace game

@@ -110,6 +110,12 @@ void Engine::SetFocused(bool focused) {
     if (!focused) scene_->NotifyPause(true);
 }
 
+bool Engine::ConfirmQuit() {
+    if (hasQuit_ || scene_->AskToQuit()) return true;
+    quitRequested_ = false;
+    return false;
+}
+
 void Engine::Quit() {
     if (!std::exchange(hasQuit_, true)) scene_->NotifyQuit();
 }

@@ -96,6 +96,9 @@ public:
     // Asks whoever drives the engine to quit after this frame.
     void RequestQuit() { quitRequested_ = true; }
     [[nodiscard]] bool IsQuitRequested() const { return quitRequested_; }
+    // Asks the behaviours whether the application may quit now; Quit() follows a yes. One of them may call the quit
+    // off, as the player may at a question: the request is then withdrawn, and the application goes on.
+    [[nodiscard]] bool ConfirmQuit();
     // Tells the behaviours, once, that the application is quitting. Closing the engine without it is a crash as
     // far as they know.
     void Quit();

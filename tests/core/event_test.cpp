@@ -38,8 +38,17 @@ struct Witness final : Entity {
     void Destroy() { Trace("disposed"); }
 };
 
+void (*savedBy)() = nullptr;
+
 void ListSaving(TypeList& types, void (*save)()) {
-    types.Add(SaveHooks{[](EntityScene& scene) { scene.AddComponent<Witness>(); }, save, save});
+    savedBy = save;
+    types.Add(SaveHooks{.addSaveIO = [](EntityScene& scene) { scene.AddComponent<Witness>(); },
+                        .saveImmediate = save,
+                        .saveAtQuit =
+                            [](bool /*canBeCalledOff*/) {
+                                savedBy();
+                                return true;
+                            }});
     types.Event(+[](EntityScene&, const AppFocusEvent& event) { Trace(event.isFocus ? "focus" : "blur"); });
 }
 

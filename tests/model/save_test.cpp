@@ -198,17 +198,23 @@ TEST_F(SaveFile, AFailedWriteInPlayIsToldOnceUntilAWriteWorksAndThePlayGoesOn) {
 
 // The takings and an open welcome-back offer are settled once, whether the save then works at the first try again, at
 // a later one, or not at all. Nothing that a failed write began is left.
+// A quit past the point where the player could call it off, such as one that follows a failure of the window, takes
+// Escape's "Keep playing" as a wish not to lose the play: it asks again.
 TEST_F(SaveFile, AQuitWhoseWriteFailsAsksUntilItWorksOrThePlayerClosesWithoutIt) {
+    using enum engine::Answer;
     struct Answer {
-        bool tryAgain, diskRecovers;
+        engine::Answer answer;
+        bool diskRecovers;
     };
     const struct {
         const char* quit;
         std::vector<Answer> answers;
-    } cases[] = {{"tried again once the disk has recovered", {{true, true}}},
-                 {"tried again before and after it recovers", {{true, false}, {true, true}}},
-                 {"closed at the second question", {{true, false}, {false, false}}},
-                 {"closed at once", {{false, false}}}};
+    } cases[] = {{"tried again once the disk has recovered", {{kYes, true}}},
+                 {"tried again before and after it recovers", {{kYes, false}, {kYes, true}}},
+                 {"closed at the second question", {{kYes, false}, {kNo, false}}},
+                 {"closed at once", {{kNo, false}}},
+                 {"kept on where it cannot be, then closed", {{kCancel, false}, {kNo, false}}},
+                 {"kept on where it cannot be, then tried again", {{kCancel, false}, {kYes, true}}}};
     for (const auto& [quit, answers] : cases) {
         SCOPED_TRACE(quit);
         PlayTwoSaves();
@@ -223,7 +229,7 @@ TEST_F(SaveFile, AQuitWhoseWriteFailsAsksUntilItWorksOrThePlayerClosesWithoutIt)
         services.dialogs->answer = [&] {
             const Answer answer = answers.at(asked++);
             if (!answer.diskRecovers) disk.FailAfter(0, 1);
-            return answer.tryAgain;
+            return answer.answer;
         };
         Quit();
         disk.StopFailing();
@@ -233,12 +239,49 @@ TEST_F(SaveFile, AQuitWhoseWriteFailsAsksUntilItWorksOrThePlayerClosesWithoutIt)
                         answers.size(), AllOf(HasSubstr("could not be saved"), HasSubstr("Input/output error")))));
         EXPECT_THAT(TakeMessages(), IsEmpty());
         trace.clear();
-        const bool isSaved = answers.back().tryAgain;
+        const bool isSaved = answers.back().answer == kYes;
         if (!isSaved) EXPECT_EQ(disk.files, filesBefore);
         Start();
         EXPECT_EQ(Player().Money(), isSaved ? 200 + 40 + offer : 200);
         Quit();
     }
+    services.dialogs->answer = nullptr;
+}
+
+// Closing the window asks first, and Escape there calls the quit off: the play goes on with what the quit settled
+// paid once, the minute's tries go on without telling the failure again, and the next quit settles only what came
+// since.
+TEST_F(SaveFile, AQuitThatThePlayerCallsOffPlaysOnWithWhatItSettledPaidOnce) {
+    PlayTwoSaves();
+    Restart(120);
+    const double offer = Scene().Require<OfflineRevenueComponent>().cacheRewardValue;
+    ASSERT_GT(offer, 0);
+    GetWorld().saleMoney = 40;
+    const auto filesBefore = disk.files;
+    // Each try fails at its first step, the write of the new bytes, and can then tidy up.
+    disk.FailAfter(0, 1);
+    services.dialogs->answer = [] { return engine::Answer::kCancel; };
+
+    EXPECT_FALSE(Close());
+    EXPECT_FALSE(Engine().IsQuitRequested());
+    EXPECT_EQ(services.dialogs->questions.size(), 1U);
+    EXPECT_EQ(Player().Money(), 200 + 40 + offer);
+    EXPECT_EQ(GetWorld().saleMoney, 0);
+    disk.FailAfter(0, 1);
+    const int steps = disk.StepsTaken();
+    Wait(60);
+    EXPECT_NE(disk.StepsTaken(), steps) << "the minute's tries stopped";
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+    EXPECT_EQ(disk.files, filesBefore);
+    trace.clear();
+
+    disk.StopFailing();
+    GetWorld().saleMoney = 7;
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(services.dialogs->questions.size(), 1U);
+    Start();
+    EXPECT_EQ(Player().Money(), 200 + 40 + offer + 7);
+    Quit();
     services.dialogs->answer = nullptr;
 }
 

@@ -23,8 +23,15 @@ public:
 
     // Runs the start-up sequence and passes on its failure. A running game is quit first.
     void Start();
-    // Saves, as closing the window does.
+    // Saves, past the point where the player could call the quit off.
     void Quit() { framework_.reset(); }
+    // Asks to quit, as closing the window does: true where the game has closed, false where the player called the
+    // quit off and plays on.
+    bool Close() {
+        if (!Engine().ConfirmQuit()) return false;
+        Quit();
+        return true;
+    }
     // Ends the game with the disk as it is.
     void Crash();
     void Restart(double secondsLater = 0);

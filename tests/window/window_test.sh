@@ -139,15 +139,31 @@ answer() {
     xdotool key "$1"
     wait $game_pid || fail "did not quit cleanly after $1: $(<"$XDG_DATA_HOME/log")"
 }
+# Escape means "Keep playing": the quit is called off, and nothing is written or thrown away.
+keep_playing() {
+    dialog_has_the_keys
+    xdotool key Escape
+    for _ in {1..25}; do [[ -z $(dialog_of_the_game) ]] && break || sleep 0.2; done
+    [[ -z $(dialog_of_the_game) ]] || fail "$1, Escape left the quit's question up"
+    sleep 1
+    kill -0 $game_pid 2>/dev/null || fail "$1, Escape closed the game"
+    [[ $(written_at) == "$written" && -d $save.tmp ]] || fail "$1, playing on changed the files"
+}
+# Only the question's own button throws the play away: the leftmost of its row of three.
+close_without_saving() {
+    local width height
+    read -r width height < <(xwininfo -id "$dialog" | awk '/Width|Height/ { printf "%s ", $NF } END { print "" }')
+    xdotool mousemove --window "$dialog" $((width - 16 - 485 + 12)) $((height - 24)) click 1
+    wait $game_pid || fail "did not quit cleanly after closing without saving: $(<"$XDG_DATA_HOME/log")"
+    [[ $(written_at) == "$written" && -d $save.tmp ]] || fail "closing without saving changed the files"
+}
 start_clicking_at 448 590
 mkdir "$save.tmp"
 written=$(written_at)
 kill -TERM $game_pid
 dialog_shown "with the save unwritable"
 dialog_stands_on_screen "with the save unwritable"
-answer Escape
-[[ $(written_at) == "$written" && -d $save.tmp ]] || fail "closing without saving changed the files"
-start_clicking_at 448
+keep_playing "with the save unwritable"
 kill -HUP $game_pid
 dialog_shown "with the save still unwritable"
 rmdir "$save.tmp"
@@ -325,7 +341,8 @@ mkdir "$save.tmp"
 kill -TERM $game_pid
 DISPLAY=$own_display dialog_shown "with the save unwritable on its own display"
 DISPLAY=$own_display dialog_stands_on_screen "on a display of 1280 x 900"
-DISPLAY=$own_display answer Escape
+written=$(written_at)
+DISPLAY=$own_display close_without_saving
 rmdir "$save.tmp"
 
 # Here the failed save of the focus loss is being told as the display goes, and the dialog's connection may find the

@@ -46,6 +46,8 @@ protected:
 
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // Before the quit, which it may call off by saying no: the application then goes on as before.
+    [[nodiscard]] virtual bool OnApplicationWantsToQuit() { return true; }
     virtual void OnApplicationQuit() {}
 
 private:

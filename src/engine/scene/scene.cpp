@@ -167,6 +167,12 @@ void Scene::NotifyPause(bool paused) {
     ForEachRunning([&](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
+bool Scene::AskToQuit() {
+    bool agreed = true;
+    ForEachRunning([&](Behaviour& behaviour) { agreed = agreed && behaviour.OnApplicationWantsToQuit(); });
+    return agreed;
+}
+
 void Scene::NotifyQuit() {
     ForEachRunning([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
 }

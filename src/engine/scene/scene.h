@@ -39,6 +39,8 @@ public:
     void FreeDestroyed();
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
+    // Asks until one says no. One that fails is logged and agrees.
+    [[nodiscard]] bool AskToQuit();
     void NotifyQuit();
     void DestroyAll();
 

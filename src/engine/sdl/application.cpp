@@ -40,7 +40,9 @@ private:
 
 void RunFrames(Window& window, Engine& engine) {
     FramePacer pacer;
-    for (window.PumpEvents(engine); !engine.IsQuitRequested(); window.PumpEvents(engine)) {
+    for (;;) {
+        window.PumpEvents(engine);
+        if (engine.IsQuitRequested() && window.ConfirmQuit(engine)) return;
         if (!engine.IsFocused()) continue;
         engine.Step(pacer.BeginFrame());
         window.Show(engine);

@@ -62,14 +62,10 @@ public:
         Tell("Enjoying " + title_ + "? Please rate it where you got it. Thank you!", false);
     }
 
-    bool Ask(std::string_view text, std::string_view yes, std::string_view no) override {
-        LogWarning(text);
-        constexpr int kNo = 0, kYes = 1;
-        return window_.ShowDialog({.title = title_,
-                                   .text = std::string(text),
-                                   .buttons = {std::string(no), std::string(yes)},
-                                   .escapeAnswer = kNo,
-                                   .returnAnswer = kYes}) == kYes;
+    Answer Ask(const Question& question) override {
+        LogWarning(question.text);
+        const QuestionDialog dialog = DialogOf(title_, question);
+        return dialog.answers.at(std::size_t(window_.ShowDialog(dialog.content)));
     }
 
 private:
@@ -89,6 +85,17 @@ std::string DataFolder(std::string title) {
 }
 
 }  // namespace
+
+// The one that throws something away on the left, away from the one that Return presses.
+QuestionDialog DialogOf(std::string title, const Question& question) {
+    return {.content = {.title = std::move(title),
+                        .text = std::string(question.text),
+                        .buttons = {std::string(question.no), std::string(question.cancel), std::string(question.yes)},
+                        .escapeAnswer = 1,
+                        .returnAnswer = 2,
+                        .unshownAnswer = 0},
+            .answers = {Answer::kNo, Answer::kCancel, Answer::kYes}};
+}
 
 Services DeviceServices(const std::string& title, Window& window) {
     const auto clock = std::make_shared<SystemClock>();

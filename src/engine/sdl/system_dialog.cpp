@@ -443,7 +443,7 @@ int ShowWaitingDialog(SDL_Window& owner, const DialogContent& content) {
     const ShowingDialog showing;
     if (SDL_ShowMessageBox(&dialog, &pressed) != 0) {
         LogWarning(std::string("no dialog could be shown: ") + SDL_GetError());
-        return content.escapeAnswer;
+        return content.unshownAnswer;
     }
     return pressed < 0 ? content.escapeAnswer : pressed;
 }

@@ -43,7 +43,7 @@ public:
 };
 
 // Where the display is not reached through Xlib: SDL's own dialog, attached to `owner`, which waits for the answer
-// and gives `escapeAnswer` when it cannot be shown.
+// and gives `unshownAnswer` when it cannot be shown.
 [[nodiscard]] int ShowWaitingDialog(SDL_Window& owner, const DialogContent& content);
 
 }  // namespace engine

@@ -111,19 +111,30 @@ void Window::PumpEvents(Engine& engine) {
     engine.SetFocused(hasFocus_ && !isMinimized_);
 }
 
-int Window::ShowDialog(const DialogContent& content) {
-    if (IsWindowGone()) return content.escapeAnswer;
+bool Window::ConfirmQuit(Engine& engine) {
+    isConfirmingQuit_ = true;
+    const bool isConfirmed = engine.ConfirmQuit();
+    isConfirmingQuit_ = isCloseAsked_ = isQuitHeld_ = false;
+    return isConfirmed;
+}
+
+int Window::ShowDialog(const DialogContent& asked) {
+    if (IsWindowGone()) return asked.unshownAnswer;
+    DialogContent content = asked;
+    content.isAskedFor = isConfirmingQuit_ && isCloseAsked_;
     wasPlayHeld_ = true;
     presenter_->PresentAgain();  // a window that has shown nothing yet shows black, not what lies behind it
     if (!display_) return ShowWaitingDialog(*window_, content);
     const std::unique_ptr<DesktopDialog> dialog = DesktopDialog::Open(*window_, content);
-    if (!dialog) return content.escapeAnswer;
+    if (!dialog) return content.unshownAnswer;
     // A dialog that only tells gives way to a quit, which must not wait on the player: at a logout, say.
     const bool givesWayToQuit = content.buttons.size() == 1;
     for (;;) {
-        if (const std::optional<int> answer = dialog->HandleNews()) return *answer;
+        if (const std::optional<int> answer = dialog->HandleNews())
+            return IsWindowGone() ? content.unshownAnswer : *answer;
         KeepAnswering();
-        if (IsWindowGone() || (isQuitHeld_ && givesWayToQuit)) return content.escapeAnswer;
+        if (IsWindowGone()) return content.unshownAnswer;
+        if (isQuitHeld_ && givesWayToQuit) return content.escapeAnswer;
         SleepUntilNews(dialog.get());
     }
 }
@@ -205,6 +216,9 @@ void Window::OnWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
 
 void Window::NoteWindowState(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:  // the quit follows
+            isCloseAsked_ = true;
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             hasFocus_ = true;
             isMinimized_ = false;

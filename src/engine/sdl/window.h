@@ -29,10 +29,15 @@ public:
     void FitScreen(Engine& engine);
     void Show(Engine& engine);
 
+    // Asks the engine whether the quit that it was asked for may go on, which the player may call off at a question.
+    // A quit asked for meanwhile is part of this one.
+    [[nodiscard]] bool ConfirmQuit(Engine& engine);
+
     // Shows a system dialog that belongs to the window, and returns the button pressed. Meanwhile the play is held,
     // but on an Xlib display the window is drawn and answers the desktop, and a quit asked for meanwhile comes at the
     // next look at the events; elsewhere SDL's own dialog waits. A quit ends a dialog that has only one button. With
-    // the window gone, or the dialog impossible to show, the answer is the one that Escape gives.
+    // the window gone, or the dialog impossible to show, the answer is the content's `unshownAnswer`. A dialog shown
+    // while a quit that the player asked for by closing the window is confirmed comes to the front.
     [[nodiscard]] int ShowDialog(const DialogContent& content);
 
 private:
@@ -64,8 +69,10 @@ private:
     // Focused until told otherwise, because without a window manager nobody ever tells.
     bool hasFocus_ = true;
     bool isMinimized_ = false;
-    bool isQuitHeld_ = false;   // heard while a dialog was up
-    bool wasPlayHeld_ = false;  // for a dialog, since the last look at the events
+    bool isQuitHeld_ = false;        // heard while a dialog was up
+    bool wasPlayHeld_ = false;       // for a dialog, since the last look at the events
+    bool isCloseAsked_ = false;      // through the window, since the last quit was confirmed
+    bool isConfirmingQuit_ = false;  // the engine is being asked whether it may quit
 };
 
 }  // namespace engine

@@ -52,15 +52,23 @@ constexpr char kCannotSaveAtQuit[] =
     "If it closes now, what you have played since the last save is lost.\n\n{}";
 constexpr char kTryAgain[] = "Try again";
 constexpr char kCloseWithoutSaving[] = "Close without saving";
+constexpr char kKeepPlaying[] = "Keep playing";
 
 void TellOfFailureInPlay(SaveIOComponent& self, const std::exception& error) {
     if (!HasSaveTimer(self) || std::exchange(self.isFailureTold, true)) return;
     TellPlayer(fmt::format(kCannotSaveInPlay, error.what()));
 }
 
-bool AskToTryAgain(const std::exception& error) {
-    return engine::Engine::Current().GetServices().dialogs->Ask(fmt::format(kCannotSaveAtQuit, error.what()), kTryAgain,
-                                                                kCloseWithoutSaving);
+engine::Answer AskAtQuit(const std::exception& error) {
+    const std::string text = fmt::format(kCannotSaveAtQuit, error.what());
+    return engine::Engine::Current().GetServices().dialogs->Ask(
+        {.text = text, .yes = kTryAgain, .no = kCloseWithoutSaving, .cancel = kKeepPlaying});
+}
+
+// The player has been told, at the question, that writes fail.
+void PlayOn(SaveIOComponent& self) {
+    self.isFailureTold = true;
+    StartSaveTimer(self);
 }
 
 engine::Bytes Read(const std::string& path) {
@@ -107,14 +115,21 @@ void SaveImmediate(SaveIOComponent& self) {
 }
 
 // Before play the start-up tells of a failure itself, and closes the game.
-void SaveAtQuit(SaveIOComponent& self) {
+bool SaveAtQuit(SaveIOComponent& self, bool canBeCalledOff) {
     const bool isInPlay = HasSaveTimer(self);
     if (isInPlay) StopSaveTimer(self);
     for (;;) {
         try {
-            return Save(self);
+            Save(self);
+            return true;
         } catch (const std::exception& error) {
-            if (!isInPlay || !AskToTryAgain(error)) throw;
+            if (!isInPlay) throw;
+            const engine::Answer answer = AskAtQuit(error);
+            if (answer == engine::Answer::kNo) throw;
+            if (answer == engine::Answer::kCancel && canBeCalledOff) {
+                PlayOn(self);
+                return false;
+            }
         }
     }
 }

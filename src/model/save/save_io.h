@@ -35,9 +35,10 @@ namespace SaveIOComponentSystem {
 void Save(SaveIOComponent& self);
 // Also starts the period of the timer again, if it runs.
 void SaveImmediate(SaveIOComponent& self);
-// The last write, with the timer stopped. As long as it fails in play the player is asked whether to try again; a
-// failure that they leave is passed on.
-void SaveAtQuit(SaveIOComponent& self);
+// The last write, with the timer stopped. As long as it fails in play the player is asked whether to try again, to
+// close without saving, which passes the failure on, or, where the quit `canBeCalledOff`, to play on: the timer then
+// runs again, and this gives false. Where the quit cannot be called off, that answer asks again.
+[[nodiscard]] bool SaveAtQuit(SaveIOComponent& self, bool canBeCalledOff);
 
 // In a system dialog, in plain English: the game can rely neither on its tables nor on its windows when saving fails.
 void TellPlayer(std::string_view text);
