@@ -263,6 +263,7 @@ TEST_F(SaveFile, AQuitThatThePlayerCallsOffPlaysOnWithWhatItSettledPaidOnce) {
     services.dialogs->answer = [] { return engine::Answer::kCancel; };
 
     EXPECT_FALSE(Close());
+    services.dialogs->answer = nullptr;  // a quit that cannot be called off would ask again
     EXPECT_FALSE(Engine().IsQuitRequested());
     EXPECT_EQ(services.dialogs->questions.size(), 1U);
     EXPECT_EQ(Player().Money(), 200 + 40 + offer);
@@ -282,7 +283,6 @@ TEST_F(SaveFile, AQuitThatThePlayerCallsOffPlaysOnWithWhatItSettledPaidOnce) {
     Start();
     EXPECT_EQ(Player().Money(), 200 + 40 + offer + 7);
     Quit();
-    services.dialogs->answer = nullptr;
 }
 
 TEST_F(SaveFile, AMissingComponentIsAddedAtOnceWithoutErasingTheAbsence) {

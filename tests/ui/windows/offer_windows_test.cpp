@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "config/config.h"
@@ -306,6 +308,31 @@ TEST_F(OfferWindows, AQuitLosesNoOfflineOffer) {
         Play({"restart", "wait 1", "hidden UI_OfflineRevenue"});
         EXPECT_NEAR(Player().Money(), owed, 1);
     }
+}
+
+// Closing the game while its save cannot be written asks, and "Keep playing" calls the quit off: the open offer that
+// the quit paid is not offered again, its window going as after its close button, and the next quit pays only the
+// takings that came since.
+TEST_F(OfferWindows, AQuitCalledOffPaysTheOpenOfferOnceAndClosesItsWindow) {
+    const int tenPeriods = TenPeriods();
+    session.Restart(tenPeriods);
+    Play({"wait 1", "shown UI_OfflineRevenue"});
+    const double owed = Player().Money() + playtest::CurrentWorld().saleMoney + OfflineRewardFor(tenPeriods);
+    const std::filesystem::path obstacle = session.DataFolder() + "/SaveFile1.data.tmp";
+    std::filesystem::create_directory(obstacle);
+    session.Services().dialogs->answer = [] { return engine::Answer::kCancel; };
+
+    EXPECT_FALSE(session.GetEngine().ConfirmQuit());
+    session.Services().dialogs->answer = nullptr;  // a quit that cannot be called off would ask again
+    EXPECT_THAT(session.TakeErrors(), Contains(HasSubstr("SaveFile1.data.tmp")));
+    EXPECT_NEAR(Player().Money(), owed, 1);
+    Play({"wait 1", "hidden UI_OfflineRevenue"});
+    EXPECT_EQ(session.Services().dialogs->questions.size(), 1U);
+
+    std::filesystem::remove(obstacle);
+    const double takings = playtest::CurrentWorld().saleMoney;
+    Play({"restart", "wait 1", "hidden UI_OfflineRevenue"});
+    EXPECT_NEAR(Player().Money(), owed + takings, 1);
 }
 
 // Nothing is earned while the game stands paused behind another window, and a quit then leaves the player's
