@@ -77,6 +77,17 @@ struct SaveFile : GameTest {
         Quit();
     }
 
+    // With 200 saved, 40 on the gold button and an open welcome-back offer, which it returns. A failure planted with
+    // `disk.FailAfter(0, 1)` then fails a write at its first step, the write of the new bytes, which can tidy up.
+    double StartWithWhatAQuitSettles() {
+        PlayTwoSaves();
+        Restart(120);
+        const double offer = Scene().Require<OfflineRevenueComponent>().cacheRewardValue;
+        EXPECT_GT(offer, 0);
+        GetWorld().saleMoney = 40;
+        return offer;
+    }
+
     // The save that the disk holds, with a truck that the tables lack.
     Bytes WithUnknownTruck() {
         Start();
@@ -217,13 +228,8 @@ TEST_F(SaveFile, AQuitWhoseWriteFailsAsksUntilItWorksOrThePlayerClosesWithoutIt)
                  {"kept on where it cannot be, then tried again", {{kCancel, false}, {kYes, true}}}};
     for (const auto& [quit, answers] : cases) {
         SCOPED_TRACE(quit);
-        PlayTwoSaves();
-        Restart(120);
-        const double offer = Scene().Require<OfflineRevenueComponent>().cacheRewardValue;
-        ASSERT_GT(offer, 0);
-        GetWorld().saleMoney = 40;
+        const double offer = StartWithWhatAQuitSettles();
         const auto filesBefore = disk.files;
-        // Each try fails at its first step, the write of the new bytes, and can then tidy up.
         disk.FailAfter(0, 1);
         std::size_t asked = 0;
         services.dialogs->answer = [&] {
@@ -252,13 +258,8 @@ TEST_F(SaveFile, AQuitWhoseWriteFailsAsksUntilItWorksOrThePlayerClosesWithoutIt)
 // paid once, the minute's tries go on without telling the failure again, and the next quit settles only what came
 // since.
 TEST_F(SaveFile, AQuitThatThePlayerCallsOffPlaysOnWithWhatItSettledPaidOnce) {
-    PlayTwoSaves();
-    Restart(120);
-    const double offer = Scene().Require<OfflineRevenueComponent>().cacheRewardValue;
-    ASSERT_GT(offer, 0);
-    GetWorld().saleMoney = 40;
+    const double offer = StartWithWhatAQuitSettles();
     const auto filesBefore = disk.files;
-    // Each try fails at its first step, the write of the new bytes, and can then tidy up.
     disk.FailAfter(0, 1);
     services.dialogs->answer = [] { return engine::Answer::kCancel; };
 
