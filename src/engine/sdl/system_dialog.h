@@ -24,9 +24,11 @@ struct DialogContent {
     bool isAskedFor = false;
 };
 
-// Drawn with Xlib on a connection of its own, transient for the game's window and modal to it, centred on it where
-// that fits and wholly on the usable part of its screen. It does not wait for the answer: its owner hands it the
-// display's news beside its own, so that the game's window goes on answering meanwhile. Closing it takes the window.
+// Drawn with Xlib on a connection of its own, transient for the game's window and modal to it, its frame centred on it
+// where that fits and wholly on the usable part of its screen, the text cut where it is too tall. It comes when the
+// game's window is on the screen, so that one for a minimised game comes as the game is restored. Whenever the game's
+// window takes the keys, the dialog takes them on. It does not wait for the answer: its owner hands it the display's
+// news beside its own, so that the game's window goes on answering meanwhile. Closing it takes the window.
 class DesktopDialog {
 public:
     // Null where the window is not reached through Xlib, or the dialog cannot be opened.
