@@ -2,6 +2,12 @@
 # own: the steps they share. Every wait here is bounded and says, when it runs out, what did not happen. Whatever ends
 # a test, a failure, its own bound or a signal from outside, it leaves no process, no display, no lock file and no
 # folder of its own behind.
+#
+# Each *_test.sh beside this file is a test of its own, and the tests run side by side. One starts with its own data
+# folder ($XDG_DATA_HOME) on a display of its own ($DISPLAY, 1920 x 1080) with no window manager. A round that needs
+# another display starts it with own_display_up, and one under a window manager sets DISPLAY and brackets itself with
+# window_manager_up NAME and window_manager_down. Wait with within, until_within, exit_status_of or window_called, never
+# with a bare wait or loop, and reach the display through x_query, x_try or x_send.
 set -euo pipefail
 game=$1 one_button=$2 playtest=$3
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
@@ -28,7 +34,7 @@ descendants_of() {
     done
 }
 # A game that the test failed may be stuck, past hearing SIGTERM, or stopped. An X server, on the other hand, takes its
-# lock file with it only when it ends by a signal that it can catch.
+# socket and any lock file with it only when it ends by a signal that it can catch.
 clean_up() {
     local status=$? pid
     set +e
@@ -43,7 +49,7 @@ clean_up() {
         local number=${servers[$pid]}
         [[ -n $number ]] || continue
         rm -f "/tmp/.X11-unix/X$number"
-        [[ $(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null) != "$pid" ]] || rm -f "/tmp/.X$number-lock"
+        [[ $(tr -d ' ' 2>/dev/null <"/tmp/.X$number-lock") != "$pid" ]] || rm -f "/tmp/.X$number-lock"
     done
     rm -rf "$XDG_DATA_HOME"
     exit $status
