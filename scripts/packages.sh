@@ -8,7 +8,7 @@ BUILD_PACKAGES=(
     librsvg2-bin sox fonts-quicksand fonts-droid-fallback
     xfonts-base # The system dialogs draw with the display's own fonts.
 )
-TEST_PACKAGES=(libclang-rt-19-dev llvm-19 clang-format-19 xvfb xauth xdotool x11-utils x11-apps openbox wmctrl strace)
+TEST_PACKAGES=(libclang-rt-19-dev llvm-19 clang-format-19 xvfb xdotool x11-utils x11-apps openbox icewm i3-wm wmctrl strace)
 
 # Installs those of the named packages that are missing. With none missing, apt is not asked at all.
 install_missing() {

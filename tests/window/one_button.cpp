@@ -1,4 +1,4 @@
-// An application whose only button, in the top right corner, quits it: what window_test.sh aims a real mouse at.
+// An application whose only button, in the top right corner, quits it: what the window tests aim a real mouse at.
 #include "engine/application.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
