@@ -45,7 +45,6 @@ for renderer in software opengl; do
 done
 
 # A dialog that another program closes by force ends alone: the game plays on.
-no_dialog_of_the_game() { [[ -z $(dialog_of_the_game) ]]; }
 start_on_own_display
 x_send xdotool windowactivate --sync "$window"
 failed_save_told_behind_another_window "to be closed from outside"
