@@ -16,7 +16,7 @@ export ASAN_OPTIONS=detect_leaks=0 # What the desktop's own libraries keep until
 # Bounds, in seconds. They are far above what a step takes on a machine with every core busy: each only turns a hang
 # into a message. The whole test's own bound stays below the time-out of whatever runs it, which kills past catching,
 # so that the cleanup below still gets to run.
-test_bound=${WINDOW_TEST_BOUND:-360}
+test_bound=${WINDOW_TEST_BOUND:-330}
 x_bound=30     # an X client's answer, a window to appear, a display or a window manager to start
 reply_bound=20 # the game to save, to ask, to take the keys, to close a window, as a step of the test asks it to
 end_bound=60   # a process to end: the game after a signal or an answer, with its last save
