@@ -22,6 +22,8 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+SDL_Rect RectOf(Presenter::Area area) { return {area.left, area.top, area.width, area.height}; }
+
 // Without a card OpenGL still starts, on an emulator that is slower and far larger than our rasteriser. SDL's own
 // SDL_RENDER_DRIVER overrules the guess either way.
 bool ShouldTryGpu() {
@@ -47,7 +49,8 @@ public:
     void Present(const DrawList& list, int left, int top) override {
         SDL_Renderer* renderer = renderer_.get();
         const bool isKept = KeepNextPicture();
-        const SDL_Rect viewport{left, top, list.Width(), list.Height()};
+        drawn_ = {left, top, list.Width(), list.Height()};
+        const SDL_Rect viewport = RectOf(drawn_);
         const Pixel background = list.Background();
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -74,8 +77,9 @@ public:
         if (lastPicture_) {
             int width = 0, height = 0;
             SDL_QueryTexture(lastPicture_.get(), nullptr, nullptr, &width, &height);
-            const SDL_Rect area{0, 0, width, height};
-            SDL_RenderCopy(renderer, lastPicture_.get(), nullptr, &area);
+            const auto [from, to] = PlaceAgain(drawn_, {width, height}, SurfaceSize());
+            const SDL_Rect source = RectOf(from), target = RectOf(to);
+            SDL_RenderCopy(renderer, lastPicture_.get(), &source, &target);
         }
         SDL_RenderPresent(renderer);
     }
@@ -96,7 +100,10 @@ private:
         if (!lastPicture_ || width != size.width || height != size.height) {
             lastPicture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                                  size.width, size.height));
-            if (lastPicture_) SDL_SetTextureBlendMode(lastPicture_.get(), SDL_BLENDMODE_NONE);
+            if (lastPicture_) {
+                SDL_SetTextureBlendMode(lastPicture_.get(), SDL_BLENDMODE_NONE);
+                SDL_SetTextureScaleMode(lastPicture_.get(), SDL_ScaleModeLinear);
+            }
         }
         if (lastPicture_ && SDL_SetRenderTarget(renderer_.get(), lastPicture_.get()) == 0) return true;
         LogWarning(std::string("a covered window shows black behind a dialog: ") + SDL_GetError());
@@ -136,7 +143,8 @@ private:
 
     Owned<SDL_Renderer> renderer_;
     std::unordered_map<std::uint64_t, Owned<SDL_Texture>> copies_;
-    Owned<SDL_Texture> lastPicture_;
+    Owned<SDL_Texture> lastPicture_;  // of the window's size, with the picture at `drawn_`
+    Area drawn_;
     bool canKeepPictures_ = true;
     std::vector<int> indices_;
 };

@@ -1,8 +1,7 @@
-#include <algorithm>
-
 #include <SDL.h>
 
 #include "engine/draw/rasterizer.h"
+#include "engine/sdl/owned.h"
 #include "engine/sdl/presenter.h"
 
 namespace engine {
@@ -19,8 +18,8 @@ public:
 
     void Present(const DrawList& list, int left, int top) override {
         Rasterize(list, picture_);
-        left_ = left;
-        top_ = top;
+        drawn_ = {left, top, picture_.width, picture_.height};
+        drawnOn_ = SurfaceSize();
         PresentAgain();
     }
 
@@ -28,23 +27,35 @@ public:
     void PresentAgain() override {
         SDL_Surface* surface = SDL_GetWindowSurface(&window_);
         if (!surface) return;
-        const int left = std::min(left_, surface->w), top = std::min(top_, surface->h);
-        const int width = std::min(picture_.width, surface->w - left);
-        const int height = std::min(picture_.height, surface->h - top);
-        if (width < surface->w || height < surface->h) SDL_FillRect(surface, nullptr, 0);
-        auto* corner =
-            static_cast<char*>(surface->pixels) + top * surface->pitch + left * surface->format->BytesPerPixel;
-        if (width > 0 && height > 0) {
-            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, picture_.pixels.data(),
-                              picture_.width * int(sizeof(Pixel)), surface->format->format, corner, surface->pitch);
+        const auto [from, to] = PlaceAgain(drawn_, drawnOn_, {surface->w, surface->h});
+        const Owned<SDL_Surface> shown = to.width > 0 && to.height > 0 ? ShownPart(from, to) : nullptr;
+        if (!shown || to.width < surface->w || to.height < surface->h) SDL_FillRect(surface, nullptr, 0);
+        if (shown) {
+            auto* corner = static_cast<char*>(surface->pixels) + to.top * surface->pitch +
+                           to.left * surface->format->BytesPerPixel;
+            SDL_ConvertPixels(to.width, to.height, shown->format->format, shown->pixels, shown->pitch,
+                              surface->format->format, corner, surface->pitch);
         }
         SDL_UpdateWindowSurface(&window_);
     }
 
 private:
+    // The part of the picture that goes to `to`, at that size: stretched there, and filtered as a card would.
+    Owned<SDL_Surface> ShownPart(Area from, Area to) {
+        Pixel* corner = &picture_.pixels[(from.top - drawn_.top) * picture_.width + from.left - drawn_.left];
+        Owned<SDL_Surface> part(SDL_CreateRGBSurfaceWithFormatFrom(
+            corner, from.width, from.height, 32, picture_.width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+        if (!part || (from.width == to.width && from.height == to.height)) return part;
+        Owned<SDL_Surface> stretched(
+            SDL_CreateRGBSurfaceWithFormat(0, to.width, to.height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (stretched && SDL_SoftStretchLinear(part.get(), nullptr, stretched.get(), nullptr) == 0) return stretched;
+        return nullptr;
+    }
+
     SDL_Window& window_;
     Picture picture_;
-    int left_ = 0, top_ = 0;
+    Area drawn_;
+    Size drawnOn_;
 };
 
 }  // namespace

@@ -153,7 +153,8 @@ void Window::SleepUntilNews(const DesktopDialog* dialog) const {
 }
 
 // While a dialog is up the play is held, and what would reach the game is kept for after it or dropped. The window
-// still answers the desktop, and shows its last picture again wherever it was covered.
+// still answers the desktop, and shows its last picture again wherever it was covered, fitted to its new size where it
+// was resized: the engine is not drawn from inside game code.
 void Window::KeepAnswering() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
