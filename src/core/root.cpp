@@ -47,7 +47,8 @@ void Root::Focus(bool hasFocus) {
 
 void Root::Pause(bool pauseStatus) { EntityEventSystem::Publish(*scene_, AppPauseEvent{pauseStatus}); }
 
-// The window's quit asks first, and the player may call it off there. Any other, and a quit past the point of asking,
+// A quit that its driver confirms, as the window's frame loop does for every quit it hears, saves first, and the player
+// may call it off at the question. One past the point of asking, a tool's or one after a failure of the frame loop,
 // saves as the tree is taken down.
 bool Root::WantsToQuit() { return isLastSaveDone_ || SaveForQuit(true); }
 

@@ -28,6 +28,7 @@ public:
     // Asks to quit, as closing the window does: true where the game has closed, false where the player called the
     // quit off and plays on.
     bool Close() {
+        Engine().RequestQuit();
         if (!Engine().ConfirmQuit()) return false;
         Quit();
         return true;

@@ -121,7 +121,7 @@ bool Window::ConfirmQuit(Engine& engine) {
 int Window::ShowDialog(const DialogContent& asked) {
     if (IsWindowGone()) return asked.unshownAnswer;
     DialogContent content = asked;
-    content.isAskedFor = isConfirmingQuit_ && isCloseAsked_;
+    content.isAskedFor = asked.isAskedFor || (isConfirmingQuit_ && isCloseAsked_);
     wasPlayHeld_ = true;
     presenter_->PresentAgain();  // a window that has shown nothing yet shows black, not what lies behind it
     if (!display_) return ShowWaitingDialog(*window_, content);

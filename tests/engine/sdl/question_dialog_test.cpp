@@ -28,7 +28,6 @@ TEST(QuestionDialog, GivesEachWayOfAnsweringTheRightButtonAndAnswer) {
         EXPECT_EQ(dialog.answers[std::size_t(button)], answer);
     }
     EXPECT_EQ(dialog.content.text, "Lost?");
-    EXPECT_FALSE(dialog.content.isAskedFor);
 }
 
 }  // namespace
