@@ -6,7 +6,6 @@ source "$(dirname "$0")/steps.sh"
 
 own_display_up 1280x900
 export DISPLAY=$own_display
-focused_window() { printf '0x%x' "$(x_query xdotool getwindowfocus)"; }
 is_viewable() { [[ $(x_try xwininfo -id "$1") == *"Map State: IsViewable"* ]]; }
 # In play with the save unwritable, and in front with the keys.
 in_front_with_the_save_unwritable() {
@@ -23,12 +22,6 @@ tries_again_and_saves() {
     exit_status_of $game_pid "$1, the game did not end once its save could be written" ||
         fail "$1, did not quit cleanly: $(<"$XDG_DATA_HOME/log")"
     written_since "$written" || fail "$1, the game closed without saving"
-}
-# A save failed in these rounds, and the log says so.
-ends_on_term() {
-    kill -TERM $game_pid
-    exit_status_of $game_pid "the game did not end on SIGTERM $1" ||
-        fail "did not quit cleanly on SIGTERM $1: $(<"$XDG_DATA_HOME/log")"
 }
 # The frame that the window manager puts round the dialog stands wholly on the screen, centred on the game's window.
 frame_of() {
@@ -78,7 +71,7 @@ x_send wmctrl -ic "$window"
 dialog_shown "at a close from behind another window"
 dialog=$(printf '0x%x' "$dialog")
 until_within $reply_bound "the question of a close from behind another window has no keys" \
-    eval '[[ $(focused_window) == "$dialog" ]]'
+    has_the_keys "$dialog"
 stacking=$(x_query xprop -root _NET_CLIENT_LIST_STACKING)
 [[ $stacking =~ $other.*$dialog ]] || fail "the question of a close from behind another window is under it: $stacking"
 tries_again_and_saves "at a click on Try again" press_button_of_question 72
@@ -98,7 +91,7 @@ dialog_has_the_keys
 x_send xdotool key Return
 until_within $reply_bound "the dialog of a game brought back took no key" no_dialog_of_the_game
 rmdir "$save.tmp"
-ends_on_term "once it was brought back"
+ends_cleanly_on TERM "once it was brought back"
 window_manager_down
 
 # IceWM hands a click on the game to the game, not to its dialog: the dialog takes the keys on all the same.
@@ -113,7 +106,7 @@ x_send xdotool key Return
 until_within $reply_bound "after a click on the game, Return did not answer its dialog" no_dialog_of_the_game
 rmdir "$save.tmp"
 kill $other_pid
-ends_on_term "under IceWM"
+ends_cleanly_on TERM "under IceWM"
 window_manager_down
 
 # With no window manager, the game has the keys again once the dialog of a damaged save at its start is answered.
@@ -125,8 +118,7 @@ dialog_shown "with a damaged save"
 dialog_has_the_keys
 x_send xdotool key Return
 until_within $reply_bound "the dialog of a damaged save took no key" no_dialog_of_the_game
-window=$(printf '0x%x' "$(window_called 'Snack Lane')")
-until_within $reply_bound "after the dialog of a damaged save, the game has no keys" \
-    eval '[[ $(focused_window) == "$window" ]]'
-ends_on_term "after a damaged save"
+window=$(window_called 'Snack Lane')
+until_within $reply_bound "after the dialog of a damaged save, the game has no keys" has_the_keys "$window"
+ends_cleanly_on TERM "after a damaged save"
 end_own_display

@@ -204,11 +204,14 @@ start_clicking_at() {
     done
 }
 
-# A signal is a clean quit.
-quit_by() {
+# A signal is a clean quit, `$2` saying when. quit_by also wants a log without errors, which a failed save writes.
+ends_cleanly_on() {
     kill -"$1" $game_pid
-    exit_status_of $game_pid "the game did not end on SIG$1" ||
-        fail "did not quit cleanly on SIG$1: $(<"$XDG_DATA_HOME/log")"
+    exit_status_of $game_pid "the game did not end on SIG$1${2:+ $2}" ||
+        fail "did not quit cleanly on SIG$1${2:+ $2}: $(<"$XDG_DATA_HOME/log")"
+}
+quit_by() {
+    ends_cleanly_on "$1"
     if grep -i error "$XDG_DATA_HOME/log"; then fail "logged an error"; fi
 }
 
@@ -248,10 +251,12 @@ dialog_or_closed() {
     false
 }
 # With no window manager to hand them over, the dialog takes the keys from the game's window.
-dialog_has_the_keys() { until_within $reply_bound "the dialog did not take the keys from the game" dialog_focused; }
-dialog_focused() {
+dialog_has_the_keys() {
+    until_within $reply_bound "the dialog did not take the keys from the game" has_the_keys "$dialog"
+}
+has_the_keys() {
     local focus
-    focus=$(x_try xdotool getwindowfocus) && ((focus == dialog))
+    focus=$(x_try xdotool getwindowfocus) && ((focus == $1))
 }
 # Wholly on the screen, and centred on the game's window as far as that allows.
 place_of() { x_query xwininfo -id "$1" | awk '/Absolute upper-left [XY]|Width|Height/ { printf "%s ", $NF } END { print "" }'; }
