@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string_view>
-#include <tuple>
 
 #include <SDL.h>
 #include <X11/Xatom.h>
@@ -114,6 +113,7 @@ struct Button {
 // What a window manager's frame adds to a window on each side.
 struct Edges {
     int left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const Edges&) const = default;
 };
 
 // The part of the game's screen that panels leave free.
@@ -307,10 +307,7 @@ private:
         const std::optional<Edges> told = EdgesOf(display_, window_);
         const std::optional<Edges> frame = told ? told : MeasuredFrame();
         if (!frame) return;
-        const auto sides = [](const Edges& edges) {
-            return std::tuple(edges.left, edges.right, edges.top, edges.bottom);
-        };
-        if (sides(*frame) != sides(frame_)) {
+        if (*frame != frame_) {
             ++moves_;
             return Place(*frame);
         }
